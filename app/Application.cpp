@@ -1,0 +1,74 @@
+#include "app/Application.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/input/InputSystem.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Log.h"
+
+namespace app {
+
+namespace {
+constexpr double kWindowFrameSeconds = 1.0 / 60.0;
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "bugbound: %s\n", message.c_str());
+    return 2;
+}
+} // namespace
+
+int Application::Run() {
+    const Options& o = m_options;
+    bb::Log::SetMainThread();
+    if (!o.logFile.empty() && !bb::Log::OpenFile(o.logFile)) return Fail("--log-file: cannot write " + o.logFile);
+    if (!o.dataDir.empty()) bb::DataFolder::SetOverride(o.dataDir);
+
+    bb::ScriptedInput script;
+    if (!o.inputScript.empty()) {
+        bb::InputScriptResult parsed = bb::LoadInputScript(o.inputScript);
+        if (!parsed.ok()) return Fail("--input " + o.inputScript + ": " + parsed.error);
+        script = bb::ScriptedInput(std::move(parsed.events));
+    }
+    std::unique_ptr<bb::InputRecorder> recorder;
+    if (!o.recordFile.empty()) {
+        recorder = std::make_unique<bb::InputRecorder>();
+        if (!recorder->Open(o.recordFile)) return Fail("--record: cannot write " + o.recordFile);
+    }
+    const auto clockSeed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    bb::Random::Seed(o.seed.value_or(o.headless ? 0 : clockSeed));
+
+    bb::EngineConfig config;
+    config.assetRoot = o.assets;
+    config.headless = o.headless;
+    bb::Engine engine(config);
+    auto& input = engine.AddSystem(std::make_unique<bb::InputSystem>());
+    input.SetScript(std::move(script));
+    if (recorder) input.SetRecorder(std::move(recorder));
+
+    bb::Log::Info("Bugbound starting{}", o.headless ? " (headless)" : "");
+    if (!engine.LoadPersistentScene(o.scene)) return 1;
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!engine.quitRequested() && (o.frames == 0 || engine.time().frameCount < o.frames)) {
+        double dt = kWindowFrameSeconds;
+        if (o.dt) {
+            dt = *o.dt;
+        } else {
+            const auto now = Clock::now();
+            dt = std::chrono::duration<double>(now - last).count();
+            last = now;
+        }
+        engine.Step(dt);
+        if (!o.dt && !o.headless) std::this_thread::sleep_until(last + std::chrono::duration<double>(kWindowFrameSeconds));
+    }
+    engine.Quit();
+    bb::Log::Info("Stopped after {} frames", engine.time().frameCount);
+    return 0;
+}
+
+} // namespace app

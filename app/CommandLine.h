@@ -1,0 +1,27 @@
+#pragma once
+// The command line of the bugbound executable (see README.md, "Command line").
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::uint64_t frames = 0;            // 0: run until quit
+    std::optional<double> dt;            // fixed frame time instead of the clock
+    std::string dataDir;
+    std::string logFile;
+    std::string inputScript;
+    std::string recordFile;
+    std::optional<std::uint64_t> seed;
+    std::string assets;                  // asset folder; default: the source tree's assets/
+    std::string scene = "Persistent";    // the start scene under assets/scenes/
+};
+
+// Parses argv. Returns the options, or sets `exitCode` (0 after --help, 2 on a bad option, with
+// one line on stderr naming it) and returns nothing.
+std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode);
+
+} // namespace app

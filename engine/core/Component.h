@@ -1,0 +1,103 @@
+#pragma once
+// Component: a behaviour attached to a scene object. The engine loop calls the hooks below at fixed
+// moments (see docs/frame-order.md); game code overrides the ones it needs and never calls them.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace bb {
+
+class SceneObject;
+class Transform;
+class Engine;
+class ComponentType;
+class BoxCollider2D;
+struct Collision2D;
+struct HookAccess;
+namespace internal {
+struct ComponentListAccess;
+}
+
+// Which per-frame hooks a component still takes part in; a hook found not overridden drops out.
+enum HookBits : std::uint8_t {
+    kHookUpdate = 1 << 0,
+    kHookLateUpdate = 1 << 1,
+    kHookFixedUpdate = 1 << 2,
+    kHookAll = kHookUpdate | kHookLateUpdate | kHookFixedUpdate,
+};
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    // The object this component sits on; valid for the component's whole life.
+    SceneObject& object() const { return *m_object; }
+    Transform& transform() const;
+    Engine& engine() const;
+    // The registered type of this component (name, fields, operations).
+    const ComponentType& type() const { return *m_type; }
+
+    bool enabled() const { return m_enabled; }
+    // Enabling runs OnEnable (and Awake first, if due); disabling runs OnDisable.
+    void SetEnabled(bool enabled);
+    // Enabled, on an object that is active in the hierarchy, and awoken.
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Starts `routine` owned by this component's object; it runs to its first wait before this
+    // returns. It ends when stopped, when this component is destroyed, or when the object is
+    // deactivated or destroyed.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() { m_hooks &= ~kHookUpdate; }
+    virtual void LateUpdate() { m_hooks &= ~kHookLateUpdate; }
+    virtual void FixedUpdate() { m_hooks &= ~kHookFixedUpdate; }
+    virtual void OnTriggerEnter2D(BoxCollider2D& /*other*/) {}
+    virtual void OnTriggerStay2D(BoxCollider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(BoxCollider2D& /*other*/) {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Engine;
+    friend class SceneObject;
+    friend struct HookAccess;
+    friend struct internal::ComponentListAccess;
+
+    SceneObject* m_object = nullptr;
+    const ComponentType* m_type = nullptr;
+    std::uint64_t m_sequence = 0;    // creation order, for the update lists
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_enabledCalled = false;    // OnEnable ran and OnDisable has not yet
+    bool m_started = false;
+    bool m_destroyPending = false;
+    std::uint8_t m_hooks = kHookAll;
+};
+
+} // namespace bb
+
+#include "engine/core/SceneObject.h"
+
+namespace bb {
+template <class T>
+T* Component::GetComponent() const {
+    return m_object->GetComponent<T>();
+}
+} // namespace bb

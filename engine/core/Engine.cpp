@@ -1,0 +1,482 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/Component.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/internal/ComponentLists.h"
+#include "engine/core/internal/RoutineScheduler.h"
+#include "engine/core/internal/ObjectCopier.h"
+#include "engine/core/internal/TemplateStore.h"
+#include "engine/io/Log.h"
+#include "engine/tween/TweenManager.h"
+
+namespace bb {
+
+namespace {
+Engine* g_current = nullptr;
+
+std::filesystem::path ResolveAssetRoot(const std::filesystem::path& configured) {
+    if (!configured.empty()) return configured;
+    if (const char* env = std::getenv("BUGBOUND_ASSETS"); env && *env) return env;
+    return std::filesystem::path(BUGBOUND_SOURCE_DIR) / "assets";
+}
+} // namespace
+
+Engine* Engine::Current() { return g_current; }
+
+Engine::Engine(EngineConfig config)
+    : m_config(std::move(config)),
+      m_assetRoot(ResolveAssetRoot(m_config.assetRoot)),
+      m_settings(std::make_unique<ProjectSettings>()),
+      m_lists(std::make_unique<internal::ComponentLists>()),
+      m_routines(std::make_unique<internal::RoutineScheduler>(m_time)),
+      m_tweens(std::make_unique<TweenManager>()),
+      m_templates(std::make_unique<TemplateStore>(*this)),
+      m_previous(g_current) {
+    g_current = this;
+    const auto settingsFile = m_assetRoot / "project.json";
+    if (std::filesystem::exists(settingsFile)) {
+        std::string error;
+        if (!m_settings->Load(settingsFile, error)) Log::Error("Project settings: {}", error);
+    }
+    Scene* persistent = AddScene("Persistent");
+    persistent->persistent = true;
+    persistent->loaded = true;
+}
+
+Engine::~Engine() {
+    Quit();
+    for (auto& s : m_systems) s->Shutdown(*this);
+    m_routines->StopAll();
+    // Every object goes, with its OnDisable and OnDestroy, roots first.
+    for (auto& o : m_objects) {
+        if (!o->m_parent && !o->m_dead) MarkDestroy(o.get());
+    }
+    DestroyPending();
+    m_objects.clear();
+    m_templates.reset();
+    m_systems.clear();
+    g_current = m_previous;
+}
+
+Scene* Engine::AddScene(const std::string& name) {
+    auto scene = std::make_unique<Scene>();
+    scene->name = name;
+    scene->id = m_nextSceneId++;
+    m_scenes.push_back(std::move(scene));
+    return m_scenes.back().get();
+}
+
+// ---- the frame ---------------------------------------------------------------------------------
+
+void Engine::Step(double realSeconds) {
+    Engine* previous = g_current;
+    g_current = this;
+    ++m_time.frameCount;
+    Log::SetFrame(m_time.frameCount);
+    Log::DeliverQueued();
+    InstantiatePendingScenes();                       // 1
+    for (auto& s : m_systems) s->PollInput(*this);    // 2
+    AdvanceTime(realSeconds);                         // 3
+    RunStarts();                                      // 4
+    RunFixedSteps();                                  // 5
+    for (auto& s : m_systems) s->DispatchUI(*this);   // 6
+    RunUpdates();                                     // 7
+    m_routines->ResumeDue();                          // 8
+    m_tweens->Advance(m_time.deltaTime, m_time.unscaledDeltaTime);
+    RunLateUpdates();                                 // 9
+    for (auto& s : m_systems) s->AfterLateUpdate(*this);
+    DestroyPending();                                 // 10
+    CompleteUnloads();
+    for (auto& s : m_systems) s->Render(*this);       // 11 (null backends draw nothing)
+    g_current = previous ? previous : this;
+}
+
+void Engine::AdvanceTime(double realSeconds) {
+    const double capped = std::clamp(realSeconds, 0.0, static_cast<double>(m_time.maximumDeltaTime));
+    m_time.unscaledDeltaTime = static_cast<float>(capped);
+    m_time.deltaTime = static_cast<float>(capped * m_time.timeScale);
+    m_time.unscaledTime += capped;
+    m_time.time += m_time.deltaTime;
+    m_time.fixedAccumulator += m_time.deltaTime;
+}
+
+namespace {
+bool Runnable(const Component& c) { return c.isActiveAndEnabled(); }
+} // namespace
+
+void Engine::RunStarts() {
+    // Components that become runnable during a Start wait for the next frame's pass.
+    std::vector<Ref<Component>> due;
+    due.swap(m_startQueue);
+    for (Ref<Component>& ref : due) {
+        Component* c = ref.get();
+        if (!c) continue;
+        if (c->m_started) continue;
+        if (!Runnable(*c)) {
+            m_startQueue.push_back(ref);
+            continue;
+        }
+        c->m_started = true;
+        c->Start();
+    }
+}
+
+void Engine::RunFixedSteps() {
+    const double step = m_time.fixedDeltaTime;
+    const float frameDelta = m_time.deltaTime;
+    while (m_time.timeScale > 0 && m_time.fixedAccumulator + 1e-9 >= step) {
+        m_time.fixedAccumulator -= step;
+        m_time.fixedTime += step;
+        m_time.inFixedStep = true;
+        m_time.deltaTime = m_time.fixedDeltaTime;
+        m_lists->ForEach(
+            internal::ComponentLists::FixedUpdate,
+            [](Component& c) { return c.m_started && Runnable(c); }, [](Component& c) { c.FixedUpdate(); });
+        for (auto& s : m_systems) s->FixedStep(*this);
+        m_time.inFixedStep = false;
+        m_time.deltaTime = frameDelta;
+    }
+}
+
+void Engine::RunUpdates() {
+    m_lists->ForEach(
+        internal::ComponentLists::Update, [](Component& c) { return c.m_started && Runnable(c); },
+        [](Component& c) { c.Update(); });
+}
+
+void Engine::RunLateUpdates() {
+    m_lists->ForEach(
+        internal::ComponentLists::LateUpdate, [](Component& c) { return c.m_started && Runnable(c); },
+        [](Component& c) { c.LateUpdate(); });
+}
+
+void Engine::Quit() {
+    if (m_quitDone) return;
+    m_quitDone = true;
+    m_quitting = true;
+    Engine* previous = g_current;
+    g_current = this;
+    for (std::size_t i = 0; i < m_objects.size(); ++i) {
+        SceneObject* o = m_objects[i].get();
+        if (o->m_dead || !o->activeInHierarchy()) continue;
+        for (std::size_t k = 0; k < o->m_components.size(); ++k) {
+            Component* c = o->m_components[k].get();
+            if (c->isActiveAndEnabled()) c->OnApplicationQuit();
+        }
+    }
+    g_current = previous ? previous : this;
+}
+
+// ---- lifecycle plumbing ------------------------------------------------------------------------
+
+void Engine::OnComponentAttached(Component* c) {
+    c->m_sequence = ++m_componentSequence;
+    m_lists->Add(c);
+    m_startQueue.push_back(Ref<Component>(c));
+}
+
+void Engine::Activate(Component* c) {
+    if (!c->m_awoken) {
+        c->m_awoken = true;
+        c->Awake();
+    }
+    if (c->m_enabled && !c->m_enabledCalled && !c->m_destroyPending && c->m_object->activeInHierarchy()) {
+        c->m_enabledCalled = true;
+        c->OnEnable();
+    }
+}
+
+void Engine::Deactivate(Component* c) {
+    if (!c->m_enabledCalled) return;
+    c->m_enabledCalled = false;
+    c->OnDisable();
+}
+
+void Engine::Adopt(SceneObject* root) {
+    // Registers the subtree first, so that hooks see every object of it, then activates it.
+    std::vector<SceneObject*> stack{root};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        o->m_adopted = true;
+        for (auto& c : o->m_components) OnComponentAttached(c.get());
+        for (auto it = o->m_children.rbegin(); it != o->m_children.rend(); ++it) stack.push_back(*it);
+    }
+    root->PropagateActive(root->m_parent ? root->m_parent->activeInHierarchy() : true);
+}
+
+SceneObject* Engine::CreateObject(std::string name, Scene* scene) {
+    auto object = std::make_unique<SceneObject>(*this, std::move(name));
+    SceneObject* o = object.get();
+    o->m_scene = scene ? scene : persistentScene();
+    m_objects.push_back(std::move(object));
+    Adopt(o);
+    return o;
+}
+
+// ---- destruction -------------------------------------------------------------------------------
+
+void Engine::Destroy(SceneObject* object, float delay) {
+    if (!object || object->m_destroyPending) return;
+    if (delay > 0) {
+        m_delayedDestroys.push_back({Ref<SceneObject>(object), m_time.time + delay});
+        return;
+    }
+    MarkDestroy(object);
+}
+
+void Engine::Destroy(Component* component) {
+    if (!component || component->m_destroyPending) return;
+    component->m_destroyPending = true;
+    m_componentDestroyQueue.push_back(component);
+}
+
+void Engine::MarkDestroy(SceneObject* object) {
+    if (object->m_destroyPending) return;
+    std::vector<SceneObject*> stack{object};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        o->m_destroyPending = true;
+        for (SceneObject* child : o->m_children) stack.push_back(child);
+    }
+    m_destroyQueue.push_back(object);
+}
+
+void Engine::DestroyPending() {
+    for (auto& d : m_delayedDestroys) {
+        if (d.object && m_time.time >= d.at) MarkDestroy(d.object.get());
+    }
+    std::erase_if(m_delayedDestroys, [](const DelayedDestroy& d) { return !d.object || d.object->m_destroyPending; });
+
+    std::vector<Component*> gone;
+    std::vector<std::unique_ptr<Component>> graveyard;
+    bool objectsDied = false;
+    // Hooks of the dying may destroy more; keep going until nothing is queued.
+    while (!m_destroyQueue.empty() || !m_componentDestroyQueue.empty()) {
+        auto objects = std::move(m_destroyQueue);
+        m_destroyQueue.clear();
+        for (SceneObject* o : objects) {
+            if (o->m_dead) continue;
+            DestroyNow(o);
+            objectsDied = true;
+        }
+        auto components = std::move(m_componentDestroyQueue);
+        m_componentDestroyQueue.clear();
+        for (Component* c : components) {
+            SceneObject& owner = c->object();
+            if (owner.m_dead) continue;   // went with its object
+            DestroyComponentNow(c);
+            auto it = std::find_if(owner.m_components.begin(), owner.m_components.end(),
+                                   [c](const auto& p) { return p.get() == c; });
+            if (it != owner.m_components.end()) {
+                graveyard.push_back(std::move(*it));
+                owner.m_components.erase(it);
+            }
+            gone.push_back(c);
+        }
+    }
+    if (objectsDied) {
+        for (auto& o : m_objects) {
+            if (!o->m_dead) continue;
+            for (auto& c : o->m_components) gone.push_back(c.get());
+        }
+    }
+    m_lists->Remove(gone);
+    graveyard.clear();
+    if (objectsDied) std::erase_if(m_objects, [](const auto& o) { return o->m_dead; });
+}
+
+void Engine::DestroyNow(SceneObject* object) {
+    // Hooks run parent first, then the children; afterwards the subtree is unlinked and freed.
+    std::vector<SceneObject*> order;
+    std::vector<SceneObject*> stack{object};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        order.push_back(o);
+        for (auto it = o->m_children.rbegin(); it != o->m_children.rend(); ++it) stack.push_back(*it);
+    }
+    for (SceneObject* o : order) {
+        for (std::size_t i = 0; i < o->m_components.size(); ++i) DestroyComponentNow(o->m_components[i].get());
+        m_routines->StopOwnedByObject(o->handle());
+    }
+    for (SceneObject* o : order) {
+        o->m_activeInHierarchy = false;
+        o->m_dead = true;
+    }
+    object->UnlinkParent();
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+    c->m_destroyPending = true;
+    Deactivate(c);
+    if (c->m_awoken) {
+        c->m_awoken = false;
+        c->OnDestroy();
+    }
+    m_routines->StopOwnedByComponent(c->handle());
+}
+
+// ---- finding -----------------------------------------------------------------------------------
+
+SceneObject* Engine::Find(std::string_view name) const {
+    const std::size_t slash = name.find('/');
+    const std::string_view rootName = name.substr(0, slash);
+    for (const auto& o : m_objects) {
+        if (!o->activeInHierarchy() || o->name() != rootName) continue;
+        if (slash == std::string_view::npos) return o.get();
+        if (o->m_parent) continue;
+        SceneObject* child = o->FindChild(name.substr(slash + 1));
+        if (child && child->activeInHierarchy()) return child;
+    }
+    return nullptr;
+}
+
+// ---- copies and scenes -------------------------------------------------------------------------
+
+SceneObject* Engine::Instantiate(const SceneObject& original, SceneObject* parent) {
+    std::vector<std::unique_ptr<SceneObject>> staged;
+    SceneObject* root = ObjectCopier::Copy(original, staged);
+    root->SetName(original.name() + "(Clone)");
+    if (parent) {
+        root->SetParent(parent, false);
+    } else {
+        Scene* scene = original.m_adopted ? original.scene() : nullptr;
+        root->m_scene = scene ? scene : activeScene();
+    }
+    for (auto& o : staged) m_objects.push_back(std::move(o));
+    Adopt(root);
+    return root;
+}
+
+SceneObject* Engine::Instantiate(const SceneObject& original, Vec3 position, SceneObject* parent) {
+    SceneObject* copy = Instantiate(original, parent);
+    copy->transform().SetPosition(position);
+    return copy;
+}
+
+SceneObject* Engine::GetTemplate(const std::string& name, std::string& error) {
+    return m_templates->GetTemplate(name, error);
+}
+
+Scene* Engine::GetSceneByName(std::string_view name) const {
+    for (const auto& s : m_scenes) {
+        if (s->name == name && (s->loaded || s->persistent)) return s.get();
+    }
+    return nullptr;
+}
+
+Scene* Engine::activeScene() const { return m_activeScene ? m_activeScene : m_scenes.front().get(); }
+
+void Engine::SetActiveScene(Scene* scene) { m_activeScene = scene; }
+
+bool Engine::InstantiateSceneFile(const std::filesystem::path& file, Scene* scene, std::vector<std::string>& errors) {
+    StagedObjects staged;
+    SceneLoader loader(*this, m_templates.get());
+    if (!loader.LoadFile(file, staged, errors)) return false;
+    for (SceneObject* root : staged.roots) root->m_scene = scene;
+    for (auto& o : staged.objects) m_objects.push_back(std::move(o));
+    for (SceneObject* root : staged.roots) {
+        if (!root->m_dead && !root->m_adopted) Adopt(root);
+    }
+    scene->loaded = true;
+    return true;
+}
+
+namespace {
+std::filesystem::path SceneFile(const std::filesystem::path& root, const std::string& name) {
+    return root / "scenes" / (name + ".json");
+}
+} // namespace
+
+bool Engine::LoadPersistentScene(const std::string& name) {
+    if (!TemplateStore::ValidName(name)) {
+        Log::Error("\"{}\" is not a scene name", name);
+        return false;
+    }
+    std::vector<std::string> errors;
+    if (InstantiateSceneFile(SceneFile(m_assetRoot, name), persistentScene(), errors)) {
+        persistentScene()->name = name;
+        return true;
+    }
+    for (const auto& e : errors) Log::Error("Scene load failed: {}", e);
+    return false;
+}
+
+AsyncOperation Engine::LoadScene(const std::string& name, LoadSceneMode mode) {
+    AsyncOperation op;
+    if (mode == LoadSceneMode::Single) {
+        for (const auto& s : m_scenes) {
+            if (!s->persistent && s->loaded && !s->unloading) UnloadSceneAsync(s->name);
+        }
+    }
+    Scene* scene = AddScene(name);
+    scene->pending = true;
+    m_pendingLoads.push_back({name, scene, op});
+    return op;
+}
+
+void Engine::InstantiatePendingScenes() {
+    auto loads = std::move(m_pendingLoads);
+    m_pendingLoads.clear();
+    for (PendingLoad& load : loads) {
+        std::vector<std::string> errors;
+        const bool ok = TemplateStore::ValidName(load.name) &&
+                        InstantiateSceneFile(SceneFile(m_assetRoot, load.name), load.scene, errors);
+        if (!ok) {
+            if (errors.empty()) errors.push_back("\"" + load.name + "\" is not a scene name");
+            for (const auto& e : errors) Log::Error("Scene load failed: {}", e);
+        }
+        load.scene->pending = false;
+        load.op.Complete();
+    }
+    std::erase_if(m_scenes, [](const auto& s) { return !s->loaded && !s->persistent && !s->pending; });
+}
+
+AsyncOperation Engine::UnloadSceneAsync(const std::string& name) {
+    AsyncOperation op;
+    Scene* scene = nullptr;
+    for (const auto& s : m_scenes) {
+        if (s->name == name && s->loaded && !s->persistent && !s->unloading) scene = s.get();
+    }
+    if (!scene) {
+        Log::Warning("Cannot unload scene \"{}\": it is not loaded", name);
+        op.Complete();
+        return op;
+    }
+    scene->unloading = true;
+    m_pendingUnloads.emplace_back(scene, op);
+    return op;
+}
+
+void Engine::CompleteUnloads() {
+    if (m_pendingUnloads.empty()) return;
+    auto unloads = std::move(m_pendingUnloads);
+    m_pendingUnloads.clear();
+    for (auto& [scene, op] : unloads) {
+        for (auto& o : m_objects) {
+            if (!o->m_dead && !o->m_parent && o->m_scene == scene) MarkDestroy(o.get());
+        }
+    }
+    DestroyPending();
+    for (auto& [scene, op] : unloads) {
+        scene->loaded = false;
+        scene->unloading = false;
+        if (m_activeScene == scene) m_activeScene = nullptr;
+        op.Complete();
+    }
+    std::erase_if(m_scenes, [](const auto& s) { return !s->loaded && !s->persistent && !s->pending; });
+}
+
+void Engine::DontDestroyOnLoad(SceneObject* object) {
+    if (!object) return;
+    SceneObject* root = object;
+    while (root->m_parent) root = root->m_parent;
+    root->m_scene = persistentScene();
+}
+
+} // namespace bb

@@ -1,0 +1,195 @@
+#pragma once
+// Engine: owns the scene objects, scenes, clock, routines, tweens and systems, and advances one
+// frame per Step() in the documented order (docs/frame-order.md). One engine is current at a time;
+// static facades (Time, Log frame numbers, singletons) read it through Engine::Current().
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+
+namespace bb {
+
+class TweenManager;
+class ProjectSettings;
+class TemplateStore;
+namespace internal {
+class RoutineScheduler;
+class ComponentLists;
+}
+
+struct EngineConfig {
+    std::filesystem::path assetRoot;   // empty: the source tree's assets/ (or $BUGBOUND_ASSETS)
+    bool headless = true;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine made last and not yet destroyed; nullptr outside one.
+    static Engine* Current();
+
+    // ---- the frame ---------------------------------------------------------------------------
+    // Advances one frame whose real duration was `realSeconds`.
+    void Step(double realSeconds);
+    TimeState& time() { return m_time; }
+    const TimeState& time() const { return m_time; }
+    bool headless() const { return m_config.headless; }
+    // Asks the loop to stop after this frame (a quit event, Exit in the menu).
+    void RequestQuit() { m_quitRequested = true; }
+    bool quitRequested() const { return m_quitRequested; }
+    // Runs OnApplicationQuit on every component, once. The destructor calls it if nobody has.
+    void Quit();
+    bool quitting() const { return m_quitting; }
+
+    // ---- objects -----------------------------------------------------------------------------
+    // A new active root object in `scene` (the persistent scene when nullptr).
+    SceneObject* CreateObject(std::string name, Scene* scene = nullptr);
+    // A deep copy of `original` with every component and child; references inside the copied
+    // subtree point at the copies. The copy is active if the original is active in itself.
+    SceneObject* Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+    SceneObject* Instantiate(const SceneObject& original, Vec3 position, SceneObject* parent = nullptr);
+    // Destroys `object` and its children at the end of this frame, or after `delay` game seconds.
+    void Destroy(SceneObject* object, float delay = 0);
+    void Destroy(Component* component);
+    // The first object active in the hierarchy named `name`; "A/B" walks children from root A.
+    SceneObject* Find(std::string_view name) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // Every live object, in creation order.
+    const std::vector<std::unique_ptr<SceneObject>>& objects() const { return m_objects; }
+
+    // ---- scenes ------------------------------------------------------------------------------
+    Scene* persistentScene() { return m_scenes.front().get(); }
+    Scene* GetSceneByName(std::string_view name) const;
+    // Loads assets/scenes/<name>.json now, into the persistent scene. Returns false (logged) on
+    // bad data, with nothing of the file left behind.
+    bool LoadPersistentScene(const std::string& name);
+    // Requests a scene load; its objects come up at the start of the next frame. In Single mode
+    // every other non-persistent scene is unloaded first.
+    AsyncOperation LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Additive);
+    // Unloads a scene at the end of this frame; the operation completes then.
+    AsyncOperation UnloadSceneAsync(const std::string& name);
+    // The scene that copies without a parent join when their original is a template.
+    Scene* activeScene() const;
+    void SetActiveScene(Scene* scene);
+    // Moves a root object into the persistent scene, so unloading its scene keeps it.
+    void DontDestroyOnLoad(SceneObject* object);
+    // Loads a scene file's objects into `scene` right away (tests, tools). Errors are appended.
+    bool InstantiateSceneFile(const std::filesystem::path& file, Scene* scene, std::vector<std::string>& errors);
+    // The root object of template assets/templates/<name>.json (loaded once, kept inactive).
+    SceneObject* GetTemplate(const std::string& name, std::string& error);
+    const std::filesystem::path& assetRoot() const { return m_assetRoot; }
+    const ProjectSettings& projectSettings() const { return *m_settings; }
+
+    // ---- routines, tweens, systems -----------------------------------------------------------
+    internal::RoutineScheduler& routines() { return *m_routines; }
+    TweenManager& tweens() { return *m_tweens; }
+    // Adds a frame system; systems run in the order added.
+    template <class T>
+    T& AddSystem(std::unique_ptr<T> system) {
+        T& ref = *system;
+        m_systems.push_back(std::move(system));
+        return ref;
+    }
+    template <class T>
+    T* GetSystem() const {
+        for (const auto& s : m_systems) {
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        }
+        return nullptr;
+    }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    struct PendingLoad {
+        std::string name;
+        Scene* scene;
+        AsyncOperation op;
+    };
+    struct DelayedDestroy {
+        Ref<SceneObject> object;
+        double at;
+    };
+
+    // Stage helpers.
+    void InstantiatePendingScenes();
+    void AdvanceTime(double realSeconds);
+    void RunStarts();
+    void RunFixedSteps();
+    void RunUpdates();
+    void RunLateUpdates();
+    void DestroyPending();
+    void CompleteUnloads();
+
+    // Lifecycle plumbing used by SceneObject and Component.
+    void Adopt(SceneObject* object);
+    void OnComponentAttached(Component* c);
+    void Activate(Component* c);
+    void Deactivate(Component* c);
+    void MarkDestroy(SceneObject* object);
+    void DestroyNow(SceneObject* object);
+    void DestroyComponentNow(Component* c);
+    SceneObject* CopyTree(const SceneObject& original, SceneObject* parent, CopyContext& ctx,
+                          std::vector<std::pair<const Component*, Component*>>& pairs);
+    Scene* AddScene(const std::string& name);
+
+    EngineConfig m_config;
+    std::filesystem::path m_assetRoot;
+    std::unique_ptr<ProjectSettings> m_settings;
+    TimeState m_time;
+    std::vector<std::unique_ptr<Scene>> m_scenes;
+    int m_nextSceneId = 1;
+    std::vector<std::unique_ptr<SceneObject>> m_objects;
+    std::unique_ptr<internal::ComponentLists> m_lists;
+    std::unique_ptr<internal::RoutineScheduler> m_routines;
+    std::unique_ptr<TweenManager> m_tweens;
+    std::unique_ptr<TemplateStore> m_templates;
+    std::vector<std::unique_ptr<EngineSystem>> m_systems;
+    std::vector<PendingLoad> m_pendingLoads;
+    std::vector<std::pair<Scene*, AsyncOperation>> m_pendingUnloads;
+    std::vector<SceneObject*> m_destroyQueue;
+    std::vector<Component*> m_componentDestroyQueue;
+    std::vector<Ref<Component>> m_startQueue;
+    std::vector<DelayedDestroy> m_delayedDestroys;
+    std::uint64_t m_componentSequence = 0;
+    bool m_quitRequested = false;
+    bool m_quitting = false;
+    bool m_quitDone = false;
+    Scene* m_activeScene = nullptr;
+    Engine* m_previous = nullptr;
+};
+
+template <class T>
+T* Engine::FindObjectOfType(bool includeInactive) const {
+    for (const auto& o : m_objects) {
+        if (!includeInactive && !o->activeInHierarchy()) continue;
+        if (T* t = o->GetComponent<T>()) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (const auto& o : m_objects) {
+        if (!includeInactive && !o->activeInHierarchy()) continue;
+        o->GetComponents<T>(out);
+    }
+    return out;
+}
+
+} // namespace bb

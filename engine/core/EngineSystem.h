@@ -1,0 +1,26 @@
+#pragma once
+// EngineSystem: a module that takes part in the frame (input devices, physics, UI events,
+// rendering). Systems are called in the order they were added, at the frame stages below.
+
+namespace bb {
+
+class Engine;
+
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    // Stage 2: gather device input for this frame.
+    virtual void PollInput(Engine&) {}
+    // Stage 5, once per fixed step, after every FixedUpdate: step the world, deliver contacts.
+    virtual void FixedStep(Engine&) {}
+    // Stage 6: dispatch pointer events to the widgets under the pointer.
+    virtual void DispatchUI(Engine&) {}
+    // Stage 9, after every LateUpdate (animation, camera blends).
+    virtual void AfterLateUpdate(Engine&) {}
+    // Stage 11, unless headless.
+    virtual void Render(Engine&) {}
+    // The engine is shutting down; runs before any object is destroyed.
+    virtual void Shutdown(Engine&) {}
+};
+
+} // namespace bb

@@ -1,0 +1,56 @@
+#pragma once
+// What reading and copying serialized fields needs: where we are (for messages), deferred
+// reference fix-ups, and the original-to-copy map of an Instantiate.
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Handle.h"
+
+namespace bb {
+
+using Json = nlohmann::json;
+class SceneObject;
+class Object;
+
+// Supplies template roots for "template:Name" references while a scene loads.
+class TemplateSource {
+public:
+    virtual ~TemplateSource() = default;
+    // The root object of the named template, or nullptr with `error` set.
+    virtual SceneObject* GetTemplate(const std::string& name, std::string& error) = 0;
+};
+
+struct LoadContext {
+    std::string file;
+    std::string objectId;
+    std::string component;
+    std::string field;
+    std::vector<std::string> errors;
+    std::unordered_map<std::string, SceneObject*> objectsById;
+    TemplateSource* templates = nullptr;
+    // Reference fix-ups run once every object of the file exists; they call Fail on a problem.
+    std::vector<std::function<void(LoadContext&)>> fixups;
+
+    // Records an error naming the file, the object, the component and the field being read.
+    void Fail(const std::string& message);
+    bool ok() const { return errors.empty(); }
+    // The object with scene id `id`, or nullptr.
+    SceneObject* FindById(const std::string& id) const;
+};
+
+struct CopyContext {
+    // Original object or component handle -> its copy.
+    std::unordered_map<std::uint64_t, Object*> copies;
+    static std::uint64_t Key(Handle h) { return (std::uint64_t(h.slot) << 32) | h.generation; }
+    Object* CopyOf(Handle original) const {
+        auto it = copies.find(Key(original));
+        return it == copies.end() ? nullptr : it->second;
+    }
+};
+
+} // namespace bb

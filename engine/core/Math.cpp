@@ -1,0 +1,78 @@
+#include "engine/core/Math.h"
+
+namespace bb {
+
+Affine Affine::TRS(Vec3 p, Vec3 e, Vec3 s) {
+    const float cx = std::cos(e.x * kDegToRad), sx = std::sin(e.x * kDegToRad);
+    const float cy = std::cos(e.y * kDegToRad), sy = std::sin(e.y * kDegToRad);
+    const float cz = std::cos(e.z * kDegToRad), sz = std::sin(e.z * kDegToRad);
+    // R = Ry * Rx * Rz
+    const float r[3][3] = {
+        {cy * cz + sy * sx * sz, -cy * sz + sy * sx * cz, sy * cx},
+        {cx * sz, cx * cz, -sx},
+        {-sy * cz + cy * sx * sz, sy * sz + cy * sx * cz, cy * cx},
+    };
+    Affine a;
+    const float sc[3] = {s.x, s.y, s.z};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) a.m[i][j] = r[i][j] * sc[j];
+    }
+    a.m[0][3] = p.x;
+    a.m[1][3] = p.y;
+    a.m[2][3] = p.z;
+    return a;
+}
+
+Affine Affine::operator*(const Affine& o) const {
+    Affine r;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            float v = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j];
+            if (j == 3) v += m[i][3];
+            r.m[i][j] = v;
+        }
+    }
+    return r;
+}
+
+Vec3 Affine::TransformPoint(Vec3 p) const {
+    return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
+            m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
+            m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
+}
+
+Vec3 Affine::TransformVector(Vec3 v) const {
+    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+            m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+}
+
+Affine Affine::Inverse() const {
+    const float a = m[0][0], b = m[0][1], c = m[0][2];
+    const float d = m[1][0], e = m[1][1], f = m[1][2];
+    const float g = m[2][0], h = m[2][1], i = m[2][2];
+    const float det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+    Affine r;
+    if (std::fabs(det) < 1e-12f) return r;
+    const float k = 1.0f / det;
+    r.m[0][0] = (e * i - f * h) * k;
+    r.m[0][1] = (c * h - b * i) * k;
+    r.m[0][2] = (b * f - c * e) * k;
+    r.m[1][0] = (f * g - d * i) * k;
+    r.m[1][1] = (a * i - c * g) * k;
+    r.m[1][2] = (c * d - a * f) * k;
+    r.m[2][0] = (d * h - e * g) * k;
+    r.m[2][1] = (b * g - a * h) * k;
+    r.m[2][2] = (a * e - b * d) * k;
+    const Vec3 t = Translation();
+    for (int row = 0; row < 3; ++row) {
+        r.m[row][3] = -(r.m[row][0] * t.x + r.m[row][1] * t.y + r.m[row][2] * t.z);
+    }
+    return r;
+}
+
+Vec3 Affine::ColumnLengths() const {
+    auto len = [this](int j) { return std::sqrt(m[0][j] * m[0][j] + m[1][j] * m[1][j] + m[2][j] * m[2][j]); };
+    return {len(0), len(1), len(2)};
+}
+
+} // namespace bb

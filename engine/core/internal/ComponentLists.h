@@ -1,0 +1,50 @@
+#pragma once
+// The per-hook call lists: components in execution order (type order, then creation order).
+// Additions wait until the next pass; a component whose hook turns out not to be overridden
+// drops out of that list; destroyed components are removed at the end of the frame.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace bb::internal {
+
+// Friends of Component reach its private bookkeeping through this.
+struct ComponentListAccess {
+    static std::uint8_t hooks(const Component& c) { return c.m_hooks; }
+    static std::uint64_t sequence(const Component& c) { return c.m_sequence; }
+};
+
+class ComponentLists {
+public:
+    enum Hook { Update, LateUpdate, FixedUpdate, Count };
+
+    void Add(Component* c);
+    // Calls `call` on every listed component of `hook` for which `runnable` holds.
+    template <class Runnable, class Call>
+    void ForEach(Hook hook, Runnable&& runnable, Call&& call);
+    void Remove(const std::vector<Component*>& destroyed);
+
+private:
+    void MergePending(Hook hook);
+    std::vector<Component*> m_lists[Count];
+    std::vector<Component*> m_pending[Count];
+};
+
+template <class Runnable, class Call>
+void ComponentLists::ForEach(Hook hook, Runnable&& runnable, Call&& call) {
+    MergePending(hook);
+    auto& list = m_lists[hook];
+    const std::uint8_t bit = hook == Update ? kHookUpdate : hook == LateUpdate ? kHookLateUpdate : kHookFixedUpdate;
+    std::size_t write = 0;
+    // Iterates by index: components added meanwhile wait in m_pending.
+    for (std::size_t read = 0; read < list.size(); ++read) {
+        Component* c = list[read];
+        if (runnable(*c)) call(*c);
+        if (ComponentListAccess::hooks(*c) & bit) list[write++] = c;
+    }
+    list.resize(write);
+}
+
+} // namespace bb::internal

@@ -1,0 +1,51 @@
+#pragma once
+// InputSystem: the frame's input stage. Each frame it clears the edges of the input state, takes
+// the events of every device source (and of a script, if one plays), applies them in that order,
+// records them if asked, and turns a quit event into a quit request.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputState.h"
+#include "engine/input/ScriptedInput.h"
+
+namespace bb {
+
+// A device that reports events once per frame (the SDL window, a test's fake device).
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    virtual void Poll(std::vector<InputEvent>& out) = 0;
+};
+
+class InputSystem : public EngineSystem {
+public:
+    InputSystem() = default;
+    // Adds a device; its events come before the script's within a frame.
+    void AddSource(std::unique_ptr<InputSource> source) { m_sources.push_back(std::move(source)); }
+    // Plays `script` from the next frame on (frame numbers are engine frames).
+    void SetScript(ScriptedInput script) { m_script = std::move(script); }
+    // Records every device event of every frame (not the script's own events).
+    void SetRecorder(std::unique_ptr<InputRecorder> recorder) { m_recorder = std::move(recorder); }
+    // Events given here join the next frame's input (tests, the host bridge).
+    void Inject(InputEvent event) { m_injected.push_back(std::move(event)); }
+
+    InputState& state() { return m_state; }
+    const InputState& state() const { return m_state; }
+
+    void PollInput(Engine& engine) override;
+
+private:
+    InputState m_state;
+    std::vector<std::unique_ptr<InputSource>> m_sources;
+    ScriptedInput m_script;
+    std::unique_ptr<InputRecorder> m_recorder;
+    std::vector<InputEvent> m_injected;
+    std::vector<InputEvent> m_frameEvents;
+};
+
+} // namespace bb

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include "HookRecorder.h"
+#include "engine/core/Engine.h"
+
+using namespace bb;
+using coretest::Journal;
+using coretest::Recorder;
+
+BB_REGISTER_COMPONENT(coretest::Recorder)
+BB_REGISTER_COMPONENT(coretest::EarlyRecorder)
+BB_REGISTER_COMPONENT(coretest::Spawner)
+
+namespace {
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override { Journal().clear(); }
+    // A frame long enough for exactly one fixed step.
+    void Frame() { engine.Step(0.02); }
+    Recorder* Add(SceneObject* o, const std::string& label) {
+        auto* r = o->AddComponent<Recorder>();
+        r->label = label;
+        return r;
+    }
+    std::vector<std::string> Take() { return std::exchange(Journal(), {}); }
+    Engine engine;
+};
+
+TEST_F(Lifecycle, AwakeAndEnableAtOnceThenStartBeforeFirstUpdate) {
+    SceneObject* o = engine.CreateObject("o");
+    auto* r = o->AddComponent<Recorder>();
+    // Awake ran with the default label, before the test could set another.
+    EXPECT_EQ(Take(), (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    r->label = "a";
+    Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+    Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectsGetNoHooksUntilActivated) {
+    SceneObject* o = engine.CreateObject("o");
+    o->SetActive(false);
+    Add(o, "a");
+    Frame();
+    EXPECT_TRUE(Take().empty());
+    o->SetActive(true);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    Frame();
+    EXPECT_EQ(Take().front(), "a.Start");
+}
+
+TEST_F(Lifecycle, DeactivatingAParentDisablesTheSubtreeOnce) {
+    SceneObject* parent = engine.CreateObject("parent");
+    SceneObject* child = engine.CreateObject("child");
+    child->SetParent(parent);
+    Add(parent, "p");
+    Add(child, "c");
+    Frame();
+    Take();
+    child->SetActive(false);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"c.OnDisable"}));
+    parent->SetActive(false);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"p.OnDisable"}));
+    child->SetActive(true);   // still inside an inactive parent
+    EXPECT_TRUE(Take().empty());
+    EXPECT_FALSE(child->activeInHierarchy());
+    parent->SetActive(true);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"p.OnEnable", "c.OnEnable"}));
+}
+
+TEST_F(Lifecycle, DisabledComponentSkipsUpdatesAndStart) {
+    SceneObject* o = engine.CreateObject("o");
+    Recorder* r = Add(o, "a");
+    r->SetEnabled(false);
+    Take();
+    Frame();
+    EXPECT_TRUE(Take().empty());
+    r->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DestroyHappensAtTheEndOfTheFrameAndRefsReadNone) {
+    SceneObject* o = engine.CreateObject("o");
+    SceneObject* child = engine.CreateObject("child");
+    child->SetParent(o);
+    Add(o, "a");
+    Add(child, "c");
+    Ref<SceneObject> ref(o), childRef(child);
+    Ref<Recorder> comp(child->GetComponent<Recorder>());
+    Frame();
+    Take();
+    engine.Destroy(o);
+    EXPECT_TRUE(ref);   // still there until the frame ends
+    Frame();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(comp);
+    const auto journal = Take();
+    const std::vector<std::string> tail(journal.end() - 4, journal.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy", "c.OnDisable", "c.OnDestroy"}));
+}
+
+TEST_F(Lifecycle, DelayedDestroyWaitsGameTime) {
+    Ref<SceneObject> ref(engine.CreateObject("o"));
+    engine.Destroy(ref.get(), 0.05f);
+    Frame();
+    Frame();
+    EXPECT_TRUE(ref);
+    Frame();
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(Lifecycle, RemovingOneComponentKeepsTheOthers) {
+    SceneObject* o = engine.CreateObject("o");
+    Recorder* a = Add(o, "a");
+    Add(o, "b");
+    Frame();
+    Take();
+    Ref<Recorder> ra(a);
+    o->RemoveComponent(a);
+    Frame();
+    EXPECT_FALSE(ra);
+    ASSERT_EQ(o->components().size(), 1u);
+    const auto journal = Take();
+    EXPECT_EQ(journal.back(), "a.OnDestroy");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "b.Update"), 1);
+}
+
+TEST_F(Lifecycle, TypeOrderBeatsCreationOrder) {
+    SceneObject* o = engine.CreateObject("o");
+    Add(o, "late");
+    auto* early = o->AddComponent<coretest::EarlyRecorder>();
+    early->label = "early";
+    Take();
+    Frame();
+    const auto j = Take();
+    auto pos = [&](const std::string& s) { return std::find(j.begin(), j.end(), s) - j.begin(); };
+    EXPECT_LT(pos("early.Update"), pos("late.Update"));
+    EXPECT_LT(pos("early.FixedUpdate"), pos("late.FixedUpdate"));
+}
+
+TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsBeforeItsFirstUpdateNextFrame) {
+    SceneObject* o = engine.CreateObject("o");
+    o->AddComponent<coretest::Spawner>();
+    Frame();   // the spawner adds "spawned" during this Update
+    auto j = Take();
+    EXPECT_EQ(std::count(j.begin(), j.end(), "spawned.Update"), 0);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "spawned.Start"), 0);
+    Frame();
+    j = Take();
+    ASSERT_EQ(std::count(j.begin(), j.end(), "spawned.Start"), 1);
+    EXPECT_LT(std::find(j.begin(), j.end(), "spawned.Start"), std::find(j.begin(), j.end(), "spawned.Update"));
+}
+
+TEST_F(Lifecycle, FindSeesOnlyActiveObjectsAndWalksPaths) {
+    SceneObject* root = engine.CreateObject("Root");
+    SceneObject* child = engine.CreateObject("Child");
+    child->SetParent(root);
+    EXPECT_EQ(engine.Find("Root"), root);
+    EXPECT_EQ(engine.Find("Root/Child"), child);
+    EXPECT_EQ(engine.Find("Child"), child);
+    root->SetActive(false);
+    EXPECT_EQ(engine.Find("Root"), nullptr);
+    EXPECT_EQ(engine.Find("Child"), nullptr);
+}
+
+TEST_F(Lifecycle, ComponentLookupsOnChildrenAndParents) {
+    SceneObject* root = engine.CreateObject("Root");
+    SceneObject* child = engine.CreateObject("Child");
+    child->SetParent(root);
+    Recorder* r = Add(child, "c");
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), r);
+    EXPECT_EQ(child->GetComponentInParent<Recorder>(), r);
+    EXPECT_EQ(root->GetComponent<Recorder>(), nullptr);
+    child->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), r);
+}
+
+TEST_F(Lifecycle, QuitRunsOnApplicationQuitOnceThenTeardownDestroys) {
+    {
+        Engine local;
+        SceneObject* o = local.CreateObject("o");
+        o->AddComponent<Recorder>()->label = "q";
+        Take();
+        local.Quit();
+        local.Quit();
+    }
+    EXPECT_EQ(Take(), (std::vector<std::string>{"q.OnApplicationQuit", "q.OnDisable", "q.OnDestroy"}));
+}
+
+TEST(Transform, WorldConversionsThroughAMirroredParent) {
+    Engine engine;
+    SceneObject* parent = engine.CreateObject("parent");
+    SceneObject* child = engine.CreateObject("child");
+    child->SetParent(parent);
+    parent->transform().SetLocalPosition({10, 5, 0});
+    parent->transform().SetLocalEulerAngles({0, 180, 0});
+    parent->transform().SetLocalScale({2, 2, 1});
+    child->transform().SetLocalPosition({1, 1, 0});
+    const Vec3 world = child->transform().position();
+    EXPECT_NEAR(world.x, 8, 1e-4);   // mirrored: +x points left
+    EXPECT_NEAR(world.y, 7, 1e-4);
+    const Vec3 back = parent->transform().InverseTransformPoint(world);
+    EXPECT_NEAR(back.x, 1, 1e-4);
+    EXPECT_NEAR(back.y, 1, 1e-4);
+    child->transform().SetPosition({0, 0, 0});
+    EXPECT_NEAR(child->transform().position().x, 0, 1e-4);
+    // Re-parenting keeps the world position unless asked otherwise.
+    child->transform().SetPosition({3, 4, 0});
+    child->SetParent(nullptr);
+    EXPECT_NEAR(child->transform().localPosition().x, 3, 1e-4);
+    EXPECT_NEAR(child->transform().localPosition().y, 4, 1e-4);
+    EXPECT_NEAR(child->transform().lossyScale().x, 2, 1e-4);
+}
+
+} // namespace
