@@ -10,7 +10,8 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     Options o;
     CLI::App cli{"Bugbound: a side-view puzzle platformer", "bugbound"};
     cli.add_flag("--headless", o.headless, "Run without a window or audio device");
-    cli.add_option("--frames", o.frames, "Stop after N frames and exit 0")->check(CLI::PositiveNumber);
+    cli.add_option("--frames", o.frames, "Stop after N frames and exit 0")
+        ->check(CLI::Range(std::uint64_t{1}, std::uint64_t{1000000000}));
     cli.add_option("--dt", o.dt, "Fixed frame time in seconds instead of the clock")
         ->check(CLI::Range(0.0001, 1.0));
     cli.add_option("--data-dir", o.dataDir, "Folder for save files and preferences");

@@ -103,9 +103,6 @@ void Engine::AdvanceTime(double realSeconds) {
     m_time.fixedAccumulator += m_time.deltaTime;
 }
 
-namespace {
-bool Runnable(const Component& c) { return c.isActiveAndEnabled(); }
-} // namespace
 
 void Engine::RunStarts() {
     // Components that become runnable during a Start wait for the next frame's pass.
@@ -134,7 +131,7 @@ void Engine::RunFixedSteps() {
         m_time.deltaTime = m_time.fixedDeltaTime;
         m_lists->ForEach(
             internal::ComponentLists::FixedUpdate,
-            [](Component& c) { return c.m_started && Runnable(c); }, [](Component& c) { c.FixedUpdate(); });
+            [](Component& c) { return Updatable(c); }, [](Component& c) { c.FixedUpdate(); });
         for (auto& s : m_systems) s->FixedStep(*this);
         m_time.inFixedStep = false;
         m_time.deltaTime = frameDelta;
@@ -143,13 +140,13 @@ void Engine::RunFixedSteps() {
 
 void Engine::RunUpdates() {
     m_lists->ForEach(
-        internal::ComponentLists::Update, [](Component& c) { return c.m_started && Runnable(c); },
+        internal::ComponentLists::Update, [](Component& c) { return Updatable(c); },
         [](Component& c) { c.Update(); });
 }
 
 void Engine::RunLateUpdates() {
     m_lists->ForEach(
-        internal::ComponentLists::LateUpdate, [](Component& c) { return c.m_started && Runnable(c); },
+        internal::ComponentLists::LateUpdate, [](Component& c) { return Updatable(c); },
         [](Component& c) { c.LateUpdate(); });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
@@ -124,6 +125,10 @@ private:
         Ref<SceneObject> object;
         double at;
     };
+
+    // OnEnable has run and OnDisable has not: enabled, awake, active and not being destroyed.
+    static bool Runnable(const Component& c) { return c.m_enabledCalled; }
+    static bool Updatable(const Component& c) { return c.m_enabledCalled && c.m_started; }
 
     // Stage helpers.
     void InstantiatePendingScenes();

@@ -11,10 +11,10 @@ void InputSystem::PollInput(Engine& engine) {
     for (auto& source : m_sources) source->Poll(m_frameEvents);
     m_frameEvents.insert(m_frameEvents.end(), m_injected.begin(), m_injected.end());
     m_injected.clear();
+    m_script.EventsForFrame(frame, m_frameEvents);
     if (m_recorder) {
         for (const InputEvent& e : m_frameEvents) m_recorder->Record(frame, e);
     }
-    m_script.EventsForFrame(frame, m_frameEvents);
     for (const InputEvent& e : m_frameEvents) {
         m_state.Apply(e);
         if (e.type == InputEventType::Quit) engine.RequestQuit();

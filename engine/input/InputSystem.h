@@ -29,7 +29,7 @@ public:
     void AddSource(std::unique_ptr<InputSource> source) { m_sources.push_back(std::move(source)); }
     // Plays `script` from the next frame on (frame numbers are engine frames).
     void SetScript(ScriptedInput script) { m_script = std::move(script); }
-    // Records every device event of every frame (not the script's own events).
+    // Records every event each frame receives (devices, injected and scripted alike).
     void SetRecorder(std::unique_ptr<InputRecorder> recorder) { m_recorder = std::move(recorder); }
     // Events given here join the next frame's input (tests, the host bridge).
     void Inject(InputEvent event) { m_injected.push_back(std::move(event)); }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <vector>
+#include <algorithm>
 
 #include "engine/core/Component.h"
 
@@ -34,17 +35,20 @@ private:
 
 template <class Runnable, class Call>
 void ComponentLists::ForEach(Hook hook, Runnable&& runnable, Call&& call) {
-    MergePending(hook);
+    if (!m_pending[hook].empty()) MergePending(hook);
     auto& list = m_lists[hook];
     const std::uint8_t bit = hook == Update ? kHookUpdate : hook == LateUpdate ? kHookLateUpdate : kHookFixedUpdate;
-    std::size_t write = 0;
+    bool dropped = false;
     // Iterates by index: components added meanwhile wait in m_pending.
-    for (std::size_t read = 0; read < list.size(); ++read) {
-        Component* c = list[read];
-        if (runnable(*c)) call(*c);
-        if (ComponentListAccess::hooks(*c) & bit) list[write++] = c;
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (runnable(*c)) {
+            call(*c);
+            dropped |= !(ComponentListAccess::hooks(*c) & bit);
+        }
     }
-    list.resize(write);
+    if (dropped) std::erase_if(list, [bit](Component* c) { return !(ComponentListAccess::hooks(*c) & bit); });
 }
 
 } // namespace bb::internal

@@ -1,0 +1,172 @@
+#include "engine/io/AtomicFile.h"
+
+#include "engine/io/internal/SystemError.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <exception>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace bb {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Failure(std::string_view what, const fs::path& path, int error) {
+    return fmt::format("{} {}: {}", what, path.string(), internal::ErrnoText(error));
+}
+
+// Retries interrupted and short writes; false with errno set on a real failure.
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Creates a fresh temporary beside `target`; -1 with errno set if none could be made.
+int CreateTemporary(const fs::path& target, fs::path& temporary) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = target;
+        temporary += fmt::format(".{}-{}.tmp", ::getpid(), counter.fetch_add(1));
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// Some file systems cannot fsync a folder and say so with EINVAL; that is not a failure.
+int SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int result = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    ::close(fd);
+    return result;
+}
+
+WriteResult WriteFileAtomicImpl(const fs::path& path, std::string_view bytes) {
+    if (!path.has_filename()) return {false, fmt::format("cannot write {}: no file name", path.string())};
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+
+    fs::path temporary;
+    const int fd = CreateTemporary(path, temporary);
+    if (fd < 0) return {false, Failure("cannot create a temporary file for", path, errno)};
+
+    // A replaced file keeps its permissions.
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+
+    std::string error;
+    if (!WriteAll(fd, bytes)) {
+        error = Failure("cannot write", temporary, errno);
+    } else if (::fsync(fd) != 0) {
+        error = Failure("cannot sync", temporary, errno);
+    }
+    if (::close(fd) != 0 && error.empty()) error = Failure("cannot close", temporary, errno);
+    if (error.empty() && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = Failure("cannot rename the temporary file over", path, errno);
+    }
+    if (!error.empty()) {
+        ::unlink(temporary.c_str());
+        return {false, error};
+    }
+    if (const int syncError = SyncFolder(folder); syncError != 0) {
+        return {false, Failure("written but cannot sync the folder", folder, syncError)};
+    }
+    return {true, {}};
+}
+
+std::optional<std::string> ReadWholeFileImpl(const fs::path& path, std::string* error) {
+    // Non-blocking so that a FIFO without a writer reads as empty instead of hanging.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (error != nullptr) *error = Failure("cannot open", path, errno);
+        return std::nullopt;
+    }
+    std::string content;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) content.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            if (error != nullptr) *error = Failure("cannot read", path, errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return content;
+}
+
+// Renames without replacing an existing `to`; errno EEXIST if `to` is taken.
+bool RenameNoReplace(const fs::path& from, const fs::path& to) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+#endif
+    // No atomic form here: check first, accepting the small race.
+    if (::access(to.c_str(), F_OK) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+fs::path MoveAsideImpl(const fs::path& file, std::string* error) {
+    for (int n = 1; n <= 100000; ++n) {
+        fs::path candidate = file;
+        candidate += fmt::format(".corrupt-{}", n);
+        if (RenameNoReplace(file, candidate)) return candidate;
+        if (errno != EEXIST) {
+            if (error != nullptr) *error = Failure("cannot move aside", file, errno);
+            return {};
+        }
+    }
+    if (error != nullptr) *error = fmt::format("cannot move aside {}: every name is taken", file.string());
+    return {};
+}
+
+} // namespace
+
+WriteResult WriteFileAtomic(const fs::path& path, std::string_view bytes) {
+    try {
+        return WriteFileAtomicImpl(path, bytes);
+    } catch (const std::exception& e) {
+        return {false, fmt::format("cannot write {}: {}", path.string(), e.what())};
+    }
+}
+
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::string* error) {
+    try {
+        return ReadWholeFileImpl(path, error);
+    } catch (const std::exception& e) {
+        if (error != nullptr) *error = fmt::format("cannot read {}: {}", path.string(), e.what());
+        return std::nullopt;
+    }
+}
+
+fs::path MoveAside(const fs::path& file, std::string* error) {
+    try {
+        return MoveAsideImpl(file, error);
+    } catch (const std::exception& e) {
+        if (error != nullptr) *error = fmt::format("cannot move aside {}: {}", file.string(), e.what());
+        return {};
+    }
+}
+
+} // namespace bb

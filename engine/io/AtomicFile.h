@@ -1,0 +1,30 @@
+#pragma once
+// Durable whole-file writes and reads, for save files and prefs. No function here throws.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bb {
+
+struct WriteResult {
+    bool ok = false;
+    std::string error; // why it failed, with the system's reason; empty on success
+};
+
+// Replaces `path` with `bytes` so that after a crash the file holds either the old or the new
+// content, never a mix or nothing: writes `<name>.<unique>.tmp` beside it, fsyncs it, renames it over
+// `path` and fsyncs the folder. On failure the temporary is removed and the old file is untouched,
+// except when only the final folder fsync fails: the new content is then in place but may not
+// survive a power cut, and the result still says failed.
+WriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+
+// The whole content of `path`, or nothing with the reason in `*error` (if given).
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error = nullptr);
+
+// Renames a damaged `<name>` to `<name>.corrupt-<n>` with the smallest n >= 1 not taken, so that
+// nothing is ever deleted. Returns the new path, or an empty path with the reason in `*error`.
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::string* error = nullptr);
+
+} // namespace bb

@@ -1,0 +1,70 @@
+// scenecheck: loads every scene and template under an asset folder without running the game and
+// reports each problem with its file, object and field. Exit 0 when all load, 1 otherwise.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/io/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<fs::path> JsonFiles(const fs::path& folder) {
+    std::vector<fs::path> files;
+    if (!fs::is_directory(folder)) return files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Templates resolve through the engine's own store, as they do in the game.
+class EngineTemplates : public bb::TemplateSource {
+public:
+    explicit EngineTemplates(bb::Engine& engine) : m_engine(engine) {}
+    bb::SceneObject* GetTemplate(const std::string& name, std::string& error) override {
+        return m_engine.GetTemplate(name, error);
+    }
+
+private:
+    bb::Engine& m_engine;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string assets = fs::path(BUGBOUND_SOURCE_DIR) / "assets";
+    CLI::App cli{"Checks every scene and template file", "scenecheck"};
+    cli.add_option("--assets", assets, "Asset folder")->check(CLI::ExistingDirectory);
+    CLI11_PARSE(cli, argc, argv);
+
+    bb::Log::SetStderrEnabled(false);
+    bb::EngineConfig config;
+    config.assetRoot = assets;
+    bb::Engine engine(config);
+    EngineTemplates templates(engine);
+    int problems = 0;
+    int files = 0;
+    for (const char* folder : {"scenes", "templates"}) {
+        for (const fs::path& file : JsonFiles(fs::path(assets) / folder)) {
+            ++files;
+            std::vector<std::string> errors;
+            bb::StagedObjects staged;
+            bb::SceneLoader checked(engine, &templates);
+            if (!checked.LoadFile(file, staged, errors)) {
+                for (const auto& e : errors) std::printf("%s\n", e.c_str());
+                problems += static_cast<int>(errors.size());
+            }
+        }
+    }
+    std::printf("%d file(s) checked, %d problem(s)\n", files, problems);
+    return problems == 0 ? 0 : 1;
+}
