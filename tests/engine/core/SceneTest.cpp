@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Binding.h"
 #include "engine/core/Engine.h"
 #include "engine/core/internal/RoutineScheduler.h"
 #include "engine/io/Log.h"
@@ -223,6 +224,36 @@ TEST_F(Scenes, BindingsInvokeRegisteredOperations) {
     const OperationInfo* op = door->type().FindOperation("Open");
     ASSERT_NE(op, nullptr);
     op->invoke(*door, nullptr);
+    EXPECT_EQ(door->opened, 1);
+}
+
+} // namespace
+
+namespace {
+
+class Clicker : public Component {
+    BB_COMPONENT(Clicker)
+public:
+    Binding onClick;
+    static void Describe(TypeInfo<Clicker>& t) { t.Field("onClick", &Clicker::onClick); }
+};
+BB_REGISTER_COMPONENT(Clicker)
+
+TEST_F(Scenes, BindingsFromSceneDataInvokeOperationsAndWarnWhenMissing) {
+    Write("scenes/Room.json", R"({"objects": [
+      {"id": "door", "components": [{"type": "Door"}]},
+      {"id": "button", "components": [{"type": "Clicker", "onClick": ["door", "Door.Open"]}]},
+      {"id": "broken", "components": [{"type": "Clicker", "onClick": ["door", "Door.Slam"]}]}]})");
+    auto engine = MakeEngine();
+    engine->LoadScene("Room");
+    engine->Step(0.02);
+    auto* door = engine->Find("door")->GetComponent<Door>();
+    EXPECT_TRUE(engine->Find("button")->GetComponent<Clicker>()->onClick.Invoke());
+    EXPECT_EQ(door->opened, 1);
+    int warnings = 0;
+    Log::Subscribe([&warnings](const LogMessage& m) { warnings += m.level == LogLevel::Warning; });
+    EXPECT_FALSE(engine->Find("broken")->GetComponent<Clicker>()->onClick.Invoke());
+    EXPECT_EQ(warnings, 1);
     EXPECT_EQ(door->opened, 1);
 }
 
