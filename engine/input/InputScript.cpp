@@ -1,0 +1,254 @@
+#include "engine/input/InputScript.h"
+
+#include "engine/input/internal/InputNames.h"
+#include "engine/io/AtomicFile.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <fmt/format.h>
+#include <limits>
+#include <optional>
+
+namespace bb {
+
+namespace {
+
+// ---- syntax table ------------------------------------------------------------------------------
+
+enum class Arg { Key, MouseButton, PadButton, PadAxis, X, Y, AxisValue, TouchId };
+
+struct ArgSpec {
+    Arg kind;
+    std::string_view label; // as written in docs/input-script.md
+};
+
+struct EventSyntax {
+    InputEventType type;
+    std::string_view keyword;
+    std::array<ArgSpec, 3> args;
+    std::size_t argCount;
+};
+
+constexpr ArgSpec kName{Arg::Key, "NAME"};
+constexpr ArgSpec kButton{Arg::MouseButton, "BUTTON"};
+constexpr ArgSpec kPadName{Arg::PadButton, "NAME"};
+constexpr ArgSpec kAxisName{Arg::PadAxis, "NAME"};
+constexpr ArgSpec kX{Arg::X, "X"};
+constexpr ArgSpec kY{Arg::Y, "Y"};
+constexpr ArgSpec kDy{Arg::Y, "DY"};
+constexpr ArgSpec kValue{Arg::AxisValue, "VALUE"};
+constexpr ArgSpec kId{Arg::TouchId, "ID"};
+constexpr ArgSpec kNone{Arg::X, ""};
+
+// In InputEventType order, so that the table can be indexed by type.
+constexpr std::array<EventSyntax, 13> kSyntax = {{
+    {InputEventType::KeyDown, "key_down", {kName, kNone, kNone}, 1},
+    {InputEventType::KeyUp, "key_up", {kName, kNone, kNone}, 1},
+    {InputEventType::MouseMove, "mouse_move", {kX, kY, kNone}, 2},
+    {InputEventType::MouseDown, "mouse_down", {kButton, kNone, kNone}, 1},
+    {InputEventType::MouseUp, "mouse_up", {kButton, kNone, kNone}, 1},
+    {InputEventType::Scroll, "scroll", {kDy, kNone, kNone}, 1},
+    {InputEventType::TouchDown, "touch_down", {kId, kX, kY}, 3},
+    {InputEventType::TouchMove, "touch_move", {kId, kX, kY}, 3},
+    {InputEventType::TouchUp, "touch_up", {kId, kNone, kNone}, 1},
+    {InputEventType::PadButtonDown, "pad_button_down", {kPadName, kNone, kNone}, 1},
+    {InputEventType::PadButtonUp, "pad_button_up", {kPadName, kNone, kNone}, 1},
+    {InputEventType::PadAxis, "pad_axis", {kAxisName, kValue, kNone}, 2},
+    {InputEventType::Quit, "quit", {kNone, kNone, kNone}, 0},
+}};
+
+constexpr bool TableFollowsTypeOrder() {
+    for (std::size_t i = 0; i < kSyntax.size(); ++i) {
+        if (static_cast<std::size_t>(kSyntax[i].type) != i) return false;
+    }
+    return true;
+}
+static_assert(TableFollowsTypeOrder());
+
+const EventSyntax* FindSyntax(std::string_view keyword) {
+    for (const EventSyntax& s : kSyntax) {
+        if (s.keyword == keyword) return &s;
+    }
+    return nullptr;
+}
+
+const EventSyntax& SyntaxOf(InputEventType type) {
+    return kSyntax[static_cast<std::size_t>(type)];
+}
+
+// ---- tokens and numbers ------------------------------------------------------------------------
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The whitespace-separated words of `line` before any '#'.
+std::vector<std::string_view> Tokens(std::string_view line) {
+    line = line.substr(0, line.find('#'));
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && IsSpace(line[i]))
+            ++i;
+        std::size_t start = i;
+        while (i < line.size() && !IsSpace(line[i]))
+            ++i;
+        if (i > start) out.push_back(line.substr(start, i - start));
+    }
+    return out;
+}
+
+template <class T> std::optional<T> ParseInteger(std::string_view text) {
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+    float value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+void AppendFloat(std::string& out, float value) {
+    // Whole values as plain integers ("1920", not "1.92e+03"); anything else in the shortest form
+    // that reads back to the same float.
+    const bool whole = std::trunc(value) == value && std::fabs(value) < 1e15f;
+    char buffer[64];
+    auto result = whole ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
+                        : std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+// ---- one line ----------------------------------------------------------------------------------
+
+// Fills one argument of `event`; returns the reason when `text` is not acceptable.
+std::string ParseArg(const ArgSpec& spec, std::string_view text, InputEvent& event) {
+    switch (spec.kind) {
+    case Arg::Key:
+        if (!internal::IsKeyName(text)) return fmt::format("unknown key name '{}'", text);
+        event.name = text;
+        return {};
+    case Arg::MouseButton:
+        if (internal::MouseButtonIndex(text) < 0)
+            return fmt::format("unknown mouse button '{}' (left, right or middle)", text);
+        event.name = text;
+        return {};
+    case Arg::PadButton:
+        if (internal::PadButtonIndex(text) < 0) return fmt::format("unknown pad button '{}'", text);
+        event.name = text;
+        return {};
+    case Arg::PadAxis:
+        if (internal::PadAxisIndex(text) < 0) return fmt::format("unknown pad axis '{}'", text);
+        event.name = text;
+        return {};
+    case Arg::X:
+    case Arg::Y:
+    case Arg::AxisValue: {
+        std::optional<float> value = ParseFloat(text);
+        if (!value) return fmt::format("{} '{}' is not a finite number", spec.label, text);
+        if (spec.kind == Arg::AxisValue && (*value < -1 || *value > 1))
+            return fmt::format("{} {} is outside [-1, 1]", spec.label, text);
+        (spec.kind == Arg::Y ? event.y : event.x) = *value;
+        return {};
+    }
+    case Arg::TouchId: {
+        std::optional<int> id = ParseInteger<int>(text);
+        if (!id) return fmt::format("{} '{}' is not a non-negative integer", spec.label, text);
+        event.id = *id;
+        return {};
+    }
+    }
+    return "unhandled argument";
+}
+
+// Parses the tokens of one non-empty line; returns the reason when it is bad.
+std::string ParseLine(const std::vector<std::string_view>& tokens, ScriptedEvent& out) {
+    std::optional<std::uint64_t> frame = ParseInteger<std::uint64_t>(tokens[0]);
+    if (!frame) return fmt::format("frame '{}' is not a non-negative integer", tokens[0]);
+    out.frame = *frame;
+    if (tokens.size() < 2) return "missing event after the frame";
+    const EventSyntax* syntax = FindSyntax(tokens[1]);
+    if (syntax == nullptr) return fmt::format("unknown event '{}'", tokens[1]);
+    out.event = InputEvent{};
+    out.event.type = syntax->type;
+    const std::size_t given = tokens.size() - 2;
+    for (std::size_t i = 0; i < syntax->argCount; ++i) {
+        if (i >= given) return fmt::format("{}: missing {}", syntax->keyword, syntax->args[i].label);
+        std::string reason = ParseArg(syntax->args[i], tokens[2 + i], out.event);
+        if (!reason.empty()) return fmt::format("{}: {}", syntax->keyword, reason);
+    }
+    if (given > syntax->argCount)
+        return fmt::format("{}: unexpected extra argument '{}'", syntax->keyword,
+                           tokens[2 + syntax->argCount]);
+    return {};
+}
+
+} // namespace
+
+InputScriptResult ParseInputScript(std::string_view text) {
+    InputScriptResult result;
+    std::size_t lineNumber = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+
+        std::vector<std::string_view> tokens = Tokens(line);
+        if (tokens.empty()) continue;
+        ScriptedEvent event;
+        std::string reason = ParseLine(tokens, event);
+        if (reason.empty() && !result.events.empty() && event.frame < result.events.back().frame) {
+            reason = fmt::format("frame {} comes after frame {}; frames must not go backwards", event.frame,
+                                 result.events.back().frame);
+        }
+        if (!reason.empty()) {
+            return {{}, fmt::format("line {}: {}", lineNumber, reason)};
+        }
+        result.events.push_back(std::move(event));
+    }
+    return result;
+}
+
+InputScriptResult LoadInputScript(const std::filesystem::path& path) {
+    std::string error;
+    std::optional<std::string> text = ReadWholeFile(path, &error);
+    if (!text) return {{}, error};
+    return ParseInputScript(*text);
+}
+
+std::string FormatScriptLine(std::uint64_t frame, const InputEvent& event) {
+    const EventSyntax& syntax = SyntaxOf(event.type);
+    std::string out = fmt::format("{} {}", frame, syntax.keyword);
+    for (std::size_t i = 0; i < syntax.argCount; ++i) {
+        out += ' ';
+        switch (syntax.args[i].kind) {
+        case Arg::Key:
+        case Arg::MouseButton:
+        case Arg::PadButton:
+        case Arg::PadAxis:
+            out += event.name;
+            break;
+        case Arg::X:
+        case Arg::AxisValue:
+            AppendFloat(out, event.x);
+            break;
+        case Arg::Y:
+            AppendFloat(out, event.y);
+            break;
+        case Arg::TouchId:
+            out += std::to_string(event.id);
+            break;
+        }
+    }
+    return out;
+}
+
+} // namespace bb

@@ -1,0 +1,39 @@
+#pragma once
+// Input scripts: a text timeline of device events, one per line, "<frame> <event> <args...>".
+// The format and every name are documented in docs/input-script.md; the recorder writes the same
+// lines, so a recording replays exactly.
+
+#include "engine/input/InputEvent.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bb {
+
+struct ScriptedEvent {
+    std::uint64_t frame = 0; // the engine frame whose input state receives the event
+    InputEvent event;
+    bool operator==(const ScriptedEvent&) const = default;
+};
+
+struct InputScriptResult {
+    std::vector<ScriptedEvent> events; // in file order, frames never decreasing; empty on error
+    std::string error;                 // "line N: <reason>" for the first bad line; empty on success
+    bool ok() const { return error.empty(); }
+};
+
+// Parses a whole script. A single bad line fails the whole parse.
+InputScriptResult ParseInputScript(std::string_view text);
+
+// Reads and parses the file at `path`. A parse error reads as from ParseInputScript (the caller
+// names the file); a read error names the path and the system's reason.
+InputScriptResult LoadInputScript(const std::filesystem::path& path);
+
+// The script line (no newline) that parses back to exactly `frame` and `event`. `event` must carry
+// a valid name for its type, as every event from the translator or a parsed script does.
+std::string FormatScriptLine(std::uint64_t frame, const InputEvent& event);
+
+} // namespace bb

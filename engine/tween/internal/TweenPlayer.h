@@ -1,0 +1,65 @@
+#pragma once
+// Playback of tween records: delays, start values, loops, eases, callbacks and sequence timelines.
+// Every function may run user code (getters, setters, callbacks) and so must be called inside a
+// PoolScope; after each piece of user code the record is looked up again, since that code may have
+// killed it or anything else.
+
+#include "engine/tween/internal/TweenPool.h"
+
+#include <cstdint>
+
+namespace bb::internal {
+
+class TweenPlayer {
+public:
+    explicit TweenPlayer(TweenPool& pool) : m_pool(pool) {}
+
+    // Moves a top-level tween or sequence on by `dt` seconds of its own clock.
+    void Step(std::uint32_t slot, float dt);
+    // Plays a tween to its end at once (every callback it passes runs), then ends it. One looping
+    // forever ends with its current loop. A tween inside a sequence leaves the sequence.
+    void Complete(std::uint32_t slot);
+    // Ends a tween and everything inside it, without callbacks.
+    void KillSilently(std::uint32_t slot);
+    // Puts a top-level tween back to its beginning (start values, delay, loops) and unpauses it.
+    void Restart(std::uint32_t slot);
+
+private:
+    // Ends the delay: reads the start value. False if the getter killed the tween.
+    bool Begin(std::uint32_t slot);
+    // Plays forward to `position` seconds after the delay, crossing loop ends with their callbacks;
+    // `endNow` makes the current loop the last.
+    void AdvanceTo(std::uint32_t slot, double position, bool endNow);
+    // Shows time `local` of loop `loop`. False if the tween died meanwhile.
+    bool PlayWithin(std::uint32_t slot, int loop, float local);
+    // Writes the value of loop `loop` at normalised time `t`.
+    void Render(std::uint32_t slot, int loop, float t);
+    // The last loop ended: OnComplete, then the end (top level) or "done" (inside a sequence).
+    void Finish(std::uint32_t slot);
+    // Runs one of the record's callbacks; false if the record died meanwhile.
+    bool Fire(std::uint32_t slot, std::function<void()> TweenRecord::*callback);
+
+    // ---- sequences ---------------------------------------------------------------------------
+    // Brings the items of sequence `seq` to time `target` of the pass, stopping at every item start
+    // and end on the way, so callbacks and completions run in time order.
+    bool ItemsTo(std::uint32_t seq, float target, bool forward);
+    bool ApplyItems(std::uint32_t seq, float time, bool forward);
+    // The earliest moment in (from, to) of local time (its delay included) at which something
+    // happens inside a tween or sequence played forward: its start, a loop end, an item's start or
+    // end, recursively; `to` if nothing does.
+    float NextEvent(std::uint32_t slot, float from, float to);
+    // Plays a tween inside a sequence forward to `local` seconds into its slot.
+    void ChildTo(std::uint32_t slot, float local, bool atEnd);
+    // Shows a started tween inside a sequence at `local` seconds into its slot, without callbacks.
+    bool Seek(std::uint32_t slot, float local);
+    // Prepares the next pass of a looping sequence.
+    bool NextPass(std::uint32_t seq);
+    // Shows every started item at its beginning, latest first, and clears the pass state.
+    bool Rewind(std::uint32_t seq);
+    // Clears the playback state of a tween inside a sequence (recursively), keeping its start value.
+    void ResetChild(std::uint32_t slot);
+
+    TweenPool& m_pool;
+};
+
+} // namespace bb::internal

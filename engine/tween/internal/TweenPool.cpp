@@ -1,0 +1,61 @@
+#include "engine/tween/internal/TweenPool.h"
+
+#include <utility>
+
+namespace bb::internal {
+
+TweenPool::TweenPool() {
+    m_chunks.push_back(std::make_unique<TweenRecord[]>(kChunkSize));
+}
+
+TweenPool::~TweenPool() = default;
+
+std::uint32_t TweenPool::Allocate() {
+    std::uint32_t slot;
+    if (!m_free.empty()) {
+        slot = m_free.back();
+        m_free.pop_back();
+    } else {
+        slot = m_end++;
+        if ((slot >> kChunkShift) >= m_chunks.size())
+            m_chunks.push_back(std::make_unique<TweenRecord[]>(kChunkSize));
+    }
+    (*this)[slot].alive = true;
+    ++m_alive;
+    return slot;
+}
+
+void TweenPool::Release(std::uint32_t slot) {
+    TweenRecord& r = (*this)[slot];
+    if (!r.alive) return;
+    r.alive = false;
+    if (++r.generation == 0) r.generation = 1;
+    --m_alive;
+    if (m_depth > 0) {
+        m_parked.push_back(slot);
+    } else {
+        Recycle(slot);
+    }
+}
+
+void TweenPool::Leave() {
+    if (--m_depth > 0) return;
+    // Recycling destroys captures, whose destructors are user code that could release more.
+    ++m_depth;
+    while (!m_parked.empty()) {
+        const std::uint32_t slot = m_parked.back();
+        m_parked.pop_back();
+        Recycle(slot);
+    }
+    --m_depth;
+}
+
+void TweenPool::Recycle(std::uint32_t slot) {
+    TweenRecord& r = (*this)[slot];
+    TweenRecord fresh;
+    fresh.generation = r.generation;
+    TweenRecord old = std::exchange(r, std::move(fresh));
+    m_free.push_back(slot);
+}
+
+} // namespace bb::internal
