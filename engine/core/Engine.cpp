@@ -80,6 +80,7 @@ void Engine::Step(double realSeconds) {
     InstantiatePendingScenes();                       // 1
     for (auto& s : m_systems) s->PollInput(*this);    // 2
     AdvanceTime(realSeconds);                         // 3
+    for (auto& s : m_systems) s->AfterTimeAdvance(*this);
     RunStarts();                                      // 4
     RunFixedSteps();                                  // 5
     for (auto& s : m_systems) s->DispatchUI(*this);   // 6

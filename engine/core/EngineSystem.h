@@ -11,6 +11,8 @@ public:
     virtual ~EngineSystem() = default;
     // Stage 2: gather device input for this frame.
     virtual void PollInput(Engine&) {}
+    // Stage 3, right after time advanced (smoothing that needs this frame's delta).
+    virtual void AfterTimeAdvance(Engine&) {}
     // Stage 5, once per fixed step, after every FixedUpdate: step the world, deliver contacts.
     virtual void FixedStep(Engine&) {}
     // Stage 6: dispatch pointer events to the widgets under the pointer.

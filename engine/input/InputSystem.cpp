@@ -21,4 +21,8 @@ void InputSystem::PollInput(Engine& engine) {
     }
 }
 
+void InputSystem::AfterTimeAdvance(Engine& engine) {
+    m_controls.Update(m_state, engine.time().unscaledDeltaTime);
+}
+
 } // namespace bb

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/input/GameControls.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputState.h"
@@ -36,11 +37,15 @@ public:
 
     InputState& state() { return m_state; }
     const InputState& state() const { return m_state; }
+    // The named axes and buttons ("Horizontal", "Jump"), updated after each frame's events.
+    const GameControls& controls() const { return m_controls; }
 
     void PollInput(Engine& engine) override;
+    void AfterTimeAdvance(Engine& engine) override;
 
 private:
     InputState m_state;
+    GameControls m_controls;
     std::vector<std::unique_ptr<InputSource>> m_sources;
     ScriptedInput m_script;
     std::unique_ptr<InputRecorder> m_recorder;
