@@ -1,0 +1,3 @@
+#include "game/framework/CursorManager.h"
+
+BB_REGISTER_COMPONENT(game::CursorManager)

@@ -1,0 +1,3 @@
+#include "game/framework/GameManager.h"
+
+BB_REGISTER_COMPONENT(game::GameManager)

@@ -1,0 +1,30 @@
+#include "game/framework/Seams.h"
+
+namespace game::seams {
+
+Hooks& Connected() {
+    static Hooks hooks;
+    return hooks;
+}
+
+void InitPlayer(const bb::Vec3& position, PlayerData& playerData) {
+    if (Connected().InitPlayer) Connected().InitPlayer(position, playerData);
+}
+
+void InitUI(PlayerData& playerData) {
+    if (Connected().InitUI) Connected().InitUI(playerData);
+}
+
+void SetMusicVolumn(float volume, bool save) {
+    if (Connected().SetMusicVolumn) Connected().SetMusicVolumn(volume, save);
+}
+
+void SetSoundVolumn(float volume, bool save) {
+    if (Connected().SetSoundVolumn) Connected().SetSoundVolumn(volume, save);
+}
+
+void SetAudioLoaded() {
+    if (Connected().SetAudioLoaded) Connected().SetAudioLoaded();
+}
+
+} // namespace game::seams

@@ -1,0 +1,43 @@
+#pragma once
+// SaveFormat: the three records as save file text and back.
+//
+// Writing: every member, in the order public fields first, then properties, each in declaration
+// order (PlayerData starts with "Dialogues"); absent collections as null; enumerations as their
+// integer values; maps as objects whose members are the save keys in first-added order;
+// "PlayerPosition" as {"x", "y", "z"}. Layout as SaveJsonWriter.
+//
+// Reading: members match record members by name, exactly first and otherwise ignoring letter
+// case; unknown members are ignored; a null member, like an absent one, leaves the value the record
+// is constructed with. TrapData, PluginData, AbilityData and SettingData are constructed from the
+// members named like their constructor parameters, zero for a missing one (so a settings file
+// without "Music" reads as music volume 0). Null elements of lists and maps are skipped.
+// Text that is empty, not JSON, not an object, or has a member of the wrong type reads as none.
+
+#include "game/data/GameData.h"
+#include "game/data/PlayerData.h"
+#include "game/data/SettingData.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class SaveFormat {
+public:
+    // The text of "dataGame.sav".
+    static std::string Write(const GameData& data);
+    // The text of "dataPlayer.sav".
+    static std::string Write(const PlayerData& data);
+    // The text of "dataSetting.sav".
+    static std::string Write(const SettingData& data);
+
+    // The record `text` holds, or none with the reason (naming the member at fault) in `error`.
+    static std::shared_ptr<GameData> ReadGameData(std::string_view text, std::string& error);
+    // As ReadGameData.
+    static std::shared_ptr<PlayerData> ReadPlayerData(std::string_view text, std::string& error);
+    // As ReadGameData.
+    static std::shared_ptr<SettingData> ReadSettingData(std::string_view text, std::string& error);
+};
+
+} // namespace game

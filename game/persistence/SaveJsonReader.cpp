@@ -1,0 +1,114 @@
+#include "game/persistence/SaveJsonReader.h"
+
+#include <charconv>
+#include <vector>
+
+namespace game {
+
+namespace {
+
+using Json = SaveJsonReader::Json;
+
+// Builds the value from the parser's events; number_float sees the number's own text.
+class Builder {
+public:
+    explicit Builder(Json& root) : m_root(root) {}
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Json::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t& text) {
+        float exact = 0;
+        const char* end = text.data() + text.size();
+        const auto result = std::from_chars(text.data(), end, exact);
+        if (result.ec == std::errc() && result.ptr == end) return Put(static_cast<double>(exact));
+        return Put(value); // beyond the float range: stays as parsed
+    }
+    bool string(Json::string_t& value) { return Put(std::move(value)); }
+    bool binary(Json::binary_t& /*value*/) { return false; }
+    bool start_object(std::size_t /*elements*/) { return Open(Json::object()); }
+    bool key(Json::string_t& name) {
+        m_key = std::move(name);
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t /*elements*/) { return Open(Json::array()); }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t /*position*/, const std::string& /*lastToken*/, const Json::exception& e) {
+        std::string what = e.what();
+        // Drop the library's "[json.exception.parse_error.101] " prefix.
+        if (const auto bracket = what.find("] ");
+            what.rfind("[json.", 0) == 0 && bracket != std::string::npos) {
+            what.erase(0, bracket + 2);
+        }
+        m_error = what;
+        return false;
+    }
+
+    const std::string& error() const { return m_error; }
+
+private:
+    // Stores `value` where the parser is; returns false only on a broken event order.
+    Json* Place(Json value) {
+        if (m_stack.empty()) {
+            m_root = std::move(value);
+            return &m_root;
+        }
+        Json& parent = *m_stack.back();
+        if (parent.is_array()) {
+            parent.push_back(std::move(value));
+            return &parent.back();
+        }
+        Json& slot = parent[m_key];
+        slot = std::move(value);
+        return &slot;
+    }
+    bool Put(Json value) { return Place(std::move(value)) != nullptr; }
+    bool Open(Json container) {
+        m_stack.push_back(Place(std::move(container)));
+        return true;
+    }
+    bool Close() {
+        if (m_stack.empty()) return false;
+        m_stack.pop_back();
+        return true;
+    }
+
+    Json& m_root;
+    std::vector<Json*> m_stack; // the open containers, outermost first; only the last one grows
+    std::string m_key;
+    std::string m_error;
+};
+
+bool OnlyWhiteSpace(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+} // namespace
+
+std::optional<SaveJsonReader::Json> SaveJsonReader::Parse(std::string_view text, std::string& error) {
+    // We never write a byte-order mark, but an editor may add one to a file changed by hand.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (OnlyWhiteSpace(text)) {
+        error = "the file is empty";
+        return std::nullopt;
+    }
+    Json root;
+    Builder builder(root);
+    bool ok = false;
+    try {
+        ok = Json::sax_parse(text.begin(), text.end(), &builder);
+    } catch (const std::exception& e) {
+        error = std::string("not valid JSON (") + e.what() + ")";
+        return std::nullopt;
+    }
+    if (!ok) {
+        error = "not valid JSON (" + (builder.error().empty() ? std::string("unreadable") : builder.error()) +
+                ")";
+        return std::nullopt;
+    }
+    return root;
+}
+
+} // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+// SaveJsonReader: parses a save file's text into a JSON value that keeps the members in file order
+// and holds every non-integer number exactly as the float its text denotes, so a float written in
+// its shortest form reads back to the very same float (going through double can round twice).
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class SaveJsonReader {
+public:
+    using Json = nlohmann::ordered_json;
+
+    // The value `text` holds, or none with the reason in `error`: "the file is empty" for no
+    // text or only white space, "not valid JSON (...)" for a syntax error, truncation, trailing
+    // text or bytes that are not UTF-8. A member named twice keeps its first place and last value.
+    static std::optional<Json> Parse(std::string_view text, std::string& error);
+};
+
+} // namespace game

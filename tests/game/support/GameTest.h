@@ -1,0 +1,115 @@
+#pragma once
+// GameTest: a fixture for game tests. Each test gets a fresh data folder under the build tree, a
+// captured log, and the game's process-wide state (singletons, event hub, seams, preferences) as
+// at start-up. MakeEngine() makes an engine on the project's assets.
+
+#include "engine/core/Engine.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Log.h"
+#include "engine/io/Preferences.h"
+#include "game/framework/EventHandler.h"
+#include "game/framework/Seams.h"
+#include "game/framework/SingletonComponent.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace gametest {
+
+namespace fs = std::filesystem;
+
+inline std::string ReadText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline void WriteText(const fs::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        log.clear();
+        bb::Log::Reset();
+        bb::Log::SetStderrEnabled(false);
+        bb::Log::SetMainThread();
+        m_subscription = bb::Log::Subscribe([this](const bb::LogMessage& m) { log.push_back(m); });
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        dataDir = fs::path(BUGBOUND_TEST_TMP) / "game" / name;
+        fs::remove_all(dataDir);
+        fs::create_directories(dataDir);
+        bb::DataFolder::Reset();
+        bb::DataFolder::SetOverride(dataDir);
+        bb::Preferences::Reset();
+        game::ResetSingletonsForTests();
+        game::EventHandler::ResetForTests();
+        game::seams::Connected() = {};
+    }
+
+    void TearDown() override {
+        engine.reset();
+        game::EventHandler::ResetForTests();
+        game::seams::Connected() = {};
+        bb::Log::Reset();
+        bb::DataFolder::Reset();
+        bb::Preferences::Reset();
+    }
+
+    // An engine on the project's assets; with `persistent`, its start scene loaded as the game does.
+    bb::Engine& MakeEngine(const char* persistent = nullptr) {
+        engine = std::make_unique<bb::Engine>();
+        if (persistent != nullptr) {
+            EXPECT_TRUE(engine->LoadPersistentScene(persistent));
+        }
+        return *engine;
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i)
+            engine->Step(0.02);
+    }
+
+    // The texts logged at `level`, in order.
+    std::vector<std::string> Lines(bb::LogLevel level) const {
+        std::vector<std::string> out;
+        for (const auto& m : log) {
+            if (m.level == level) out.push_back(m.text);
+        }
+        return out;
+    }
+    // How many messages at `level` contain `part`.
+    int Count(bb::LogLevel level, const std::string& part) const {
+        int n = 0;
+        for (const auto& m : log) {
+            if (m.level == level && m.text.find(part) != std::string::npos) ++n;
+        }
+        return n;
+    }
+    // The file names in the data folder, sorted.
+    std::vector<std::string> DataFiles() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dataDir))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::unique_ptr<bb::Engine> engine;
+    std::vector<bb::LogMessage> log;
+    fs::path dataDir;
+
+private:
+    int m_subscription = 0;
+};
+
+} // namespace gametest
