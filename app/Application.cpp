@@ -9,6 +9,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Log.h"
+#include "engine/physics/PhysicsSystem.h"
 
 namespace app {
 
@@ -48,6 +49,7 @@ int Application::Run() {
     auto& input = engine.AddSystem(std::make_unique<bb::InputSystem>());
     input.SetScript(std::move(script));
     if (recorder) input.SetRecorder(std::move(recorder));
+    engine.AddSystem(std::make_unique<bb::PhysicsSystem>());
 
     bb::Log::Info("Bugbound starting{}", o.headless ? " (headless)" : "");
     if (!engine.LoadPersistentScene(o.scene)) return 1;

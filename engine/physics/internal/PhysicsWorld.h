@@ -1,0 +1,115 @@
+#pragma once
+// PhysicsWorld: the Box2D world behind a PhysicsSystem, and the bookkeeping that ties bodies and
+// fixtures to components: which body each collider rides on, when transforms moved, and the
+// write-back after a step. Structural changes are made only while Box2D is not stepping.
+
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/RaycastHit2D.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/physics/internal/BoxGeometry.h"
+#include "engine/physics/internal/ContactTracker.h"
+#include "engine/physics/internal/PhysicsSettings.h"
+#include "engine/physics/internal/TransformWatch.h"
+
+#include <box2d/box2d.h>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace bb {
+class BoxCollider2D;
+class Engine;
+class RigidBody2D;
+class SceneObject;
+} // namespace bb
+
+namespace bb::internal {
+
+b2BodyType BodyTypeOf(RigidbodyType2D type);
+// Logs, once per engine, that a physics component came up without a PhysicsSystem.
+void ReportMissingSystem(const Engine& engine);
+
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+
+    // Reads gravity and the collision matrix from `engine`'s project settings, the first time only.
+    void Bind(Engine& engine);
+    // Sync, step by `dt`, write back, deliver contacts.
+    void Step(float dt);
+    // Pushes transform moves, scale and layer changes into the world.
+    void Sync(float dt);
+    void SetShutdown() { m_shutdown = true; }
+    bool delivering() const { return m_tracker.delivering(); }
+
+    SimulationMode2D mode = SimulationMode2D::FixedUpdate;
+    Vec2 gravity() const { return FromB2(m_world.GetGravity()); }
+    // Set before Bind, it outranks the project's gravity.
+    void SetGravity(Vec2 g);
+    const PhysicsSettings& settings() const { return m_settings; }
+
+    // ---- membership (called from the components' OnEnable / OnDisable and setters) -------------
+    void AddBody(RigidBody2D& rb);
+    void RemoveBody(RigidBody2D& rb);
+    void AddCollider(BoxCollider2D& c);
+    void RemoveCollider(BoxCollider2D& c);
+    // Rebuilds a collider's fixture after its size, offset or friction changed.
+    void RefreshCollider(BoxCollider2D& c);
+    // The collider's fixture, or nullptr.
+    const b2Fixture* FixtureOf(const BoxCollider2D& c) const;
+    // After SetType on a body: contacts come back within the next step.
+    void TouchBody(b2Body& body);
+    // Whether a change may be made now; logs once when the world is locked.
+    bool Unlocked() const;
+
+    // ---- queries --------------------------------------------------------------------------------
+    RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const;
+    BoxCollider2D* OverlapPoint(Vec2 point, LayerMask mask) const;
+    BoxCollider2D* OverlapBox(Vec2 center, Vec2 size, float angleDegrees, LayerMask mask) const;
+
+    std::size_t bodyCount() const { return m_bodies.size(); }
+    std::size_t colliderCount() const { return m_colliders.size(); }
+    std::size_t contactPairCount() const { return m_tracker.pairCount(); }
+
+private:
+    struct BodySlot {
+        RigidBody2D* rb = nullptr;
+        TransformWatch watch;
+        bool following = false; // a kinematic body moving to where its transform went
+        b2Vec2 before{0, 0};    // pose before the step, to skip write-backs of bodies at rest
+        float angleBefore = 0;
+    };
+    struct ColliderSlot {
+        BoxCollider2D* c = nullptr;
+        b2Fixture* fixture = nullptr;
+        b2Body* ownBody = nullptr; // the static body of a collider without a rigid body
+        TransformWatch watch;
+        int layer = 0;
+        BoxGeometry geometry;
+    };
+
+    // The nearest body in the world on `object` or a parent, or nullptr.
+    static RigidBody2D* NearestBody(const SceneObject& object, const RigidBody2D* skip = nullptr);
+    b2Filter FilterFor(int layer) const;
+    void Attach(ColliderSlot& slot, RigidBody2D* skip = nullptr);
+    void Detach(ColliderSlot& slot);
+    void Reshape(ColliderSlot& slot, const BoxGeometry& g);
+    void SyncBodies(float dt);
+    // Brings a body to where its transform went: kinematic bodies by velocity over `dt`.
+    void Follow(BodySlot& s, const b2Transform& pose, float dt);
+    void SyncColliders();
+    void WriteBack();
+
+    b2World m_world;
+    ContactTracker m_tracker;
+    PhysicsSettings m_settings;
+    std::vector<BodySlot> m_bodies;
+    std::vector<ColliderSlot> m_colliders;
+    bool m_bound = false;
+    bool m_gravitySet = false;
+    bool m_shutdown = false;
+};
+
+} // namespace bb::internal
