@@ -1,0 +1,71 @@
+#pragma once
+// GuiSystem: the immediate-mode GUI (Dear ImGui) of diagnostics such as the on-screen log console.
+// Each frame, after LateUpdate, it runs one GUI frame in which every registered window draws itself;
+// in the Render stage it draws that frame over the game when a window and renderer are attached.
+// Without them (headless runs, tests) the frames still run, on the engine's input, and draw nothing.
+// ImGui keeps one global context: make one GuiSystem at a time. Main thread only.
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Math.h"
+
+#include <SDL.h>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+struct ImDrawData;
+
+namespace bb {
+
+class InputState;
+
+class GuiSystem : public EngineSystem {
+public:
+    // Creates the GUI context with the CJK font (ImGui's own font, with a warning, if none is found).
+    GuiSystem();
+    ~GuiSystem() override;
+    GuiSystem(const GuiSystem&) = delete;
+    GuiSystem& operator=(const GuiSystem&) = delete;
+
+    // Draws through this window and renderer from now on; false (logged) if the backends refuse.
+    bool AttachRenderer(SDL_Window* window, SDL_Renderer* renderer);
+    // Screen size in pixels while no window is attached.
+    void SetDisplaySize(Vec2 size) { m_displaySize = size; }
+    // The input a windowless GUI reads; nullptr (the default) reads the engine's InputSystem.
+    void SetInput(const InputState* input) { m_input = input; }
+    // Gives an SDL event to the GUI (window builds); true when the GUI wants the mouse or keyboard.
+    bool ProcessEvent(const SDL_Event& event);
+
+    // Adds a window: `draw` runs inside every GUI frame and makes ImGui calls. Returns its id.
+    int AddWindow(std::function<void()> draw);
+    void RemoveWindow(int id);
+    // True when the pointer was over a GUI window in the last frame (the game's UI should not take it).
+    bool wantsPointer() const;
+
+    std::uint64_t framesRun() const { return m_frames; }
+    // The last frame's draw lists; nullptr before the first frame.
+    ImDrawData* drawData() const;
+
+    void AfterLateUpdate(Engine& engine) override;
+    void Render(Engine& engine) override;
+    void Shutdown(Engine& engine) override;
+
+private:
+    void FeedInput(Engine& engine);
+    void DetachRenderer();
+
+    struct Window {
+        int id;
+        std::function<void()> draw;
+    };
+    std::vector<Window> m_windows;
+    int m_lastId = 0;
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    const InputState* m_input = nullptr;
+    Vec2 m_displaySize{1920, 1080};
+    std::uint64_t m_frames = 0;
+    bool m_frameReady = false;
+};
+
+} // namespace bb

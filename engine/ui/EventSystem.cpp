@@ -1,0 +1,292 @@
+#include "engine/ui/EventSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/internal/Navigation.h"
+#include "engine/ui/internal/UiTree.h"
+
+#include <algorithm>
+
+namespace bb {
+namespace {
+
+template <class H> bool HasHandler(const SceneObject& o) {
+    for (const auto& c : o.components()) {
+        if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return true;
+    }
+    return false;
+}
+
+// The first object from `start` up the hierarchy that handles H.
+template <class H> SceneObject* FindHandler(SceneObject* start) {
+    for (SceneObject* o = start; o; o = o->parent()) {
+        if (HasHandler<H>(*o)) return o;
+    }
+    return nullptr;
+}
+
+// Calls every H on `target`. Handlers are listed first, so one that changes the object's
+// components does not disturb the loop.
+template <class H, class Fn> void Execute(SceneObject* target, Fn fn) {
+    if (!target) return;
+    std::vector<H*> handlers;
+    for (const auto& c : target->components()) {
+        if (auto* h = dynamic_cast<H*>(c.get()); h && c->isActiveAndEnabled()) handlers.push_back(h);
+    }
+    for (H* h : handlers)
+        fn(*h);
+}
+
+} // namespace
+
+EventSystem* EventSystem::current() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->GetSystem<EventSystem>() : nullptr;
+}
+
+const InputState* EventSystem::Input(Engine& engine) const {
+    if (m_input) return m_input;
+    const InputSystem* system = engine.GetSystem<InputSystem>();
+    return system ? &system->state() : nullptr;
+}
+
+void EventSystem::FitCanvases(Engine& engine) const {
+    for (Canvas* c : internal::RootCanvases(engine))
+        c->FitToScreen(m_screenSize);
+}
+
+std::vector<Graphic*> EventSystem::RaycastAll(Engine& engine, Vec2 screen) const {
+    std::vector<internal::UiGraphic> graphics;
+    internal::CollectGraphics(engine, graphics);
+    std::vector<Graphic*> hits;
+    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+        Graphic* g = it->graphic;
+        const RectTransform* rect = g->rectTransform();
+        if (g->raycastTarget && rect && RectTransformUtility::RectangleContainsScreenPoint(*rect, screen))
+            hits.push_back(g);
+    }
+    return hits;
+}
+
+SceneObject* EventSystem::TopmostObject(Engine& engine, Vec2 screen) const {
+    const std::vector<Graphic*> hits = RaycastAll(engine, screen);
+    return hits.empty() ? nullptr : &hits.front()->object();
+}
+
+// ---- pointers -----------------------------------------------------------------------------------
+
+void EventSystem::Press(Engine& engine, Pointer& p, Vec2 position) {
+    PointerEventData& d = p.data;
+    const int id = d.pointerId;
+    d = PointerEventData{};
+    d.pointerId = id;
+    d.position = d.pressPosition = position;
+    p.pressed = true;
+    m_navigationActive = false;
+    if (m_blocked && m_blocked(position)) return;
+    SceneObject* hit = TopmostObject(engine, position);
+    d.pointerEnter = hit;
+    SceneObject* down = FindHandler<IPointerDownHandler>(hit);
+    SceneObject* click = FindHandler<IPointerClickHandler>(hit);
+    d.pointerPress = down ? down : click;
+    d.pointerClick = click;
+    d.pointerDrag = FindHandler<IDragHandler>(hit);
+    d.eligibleForClick = true;
+    SceneObject* selectable = FindHandler<Selectable>(hit);
+    Selectable* s = selectable ? selectable->GetComponent<Selectable>() : nullptr;
+    Focus(s && s->navigation != NavigationMode::None && s->IsInteractable() ? s : nullptr);
+    Execute<IPointerDownHandler>(down, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+}
+
+void EventSystem::Move(Pointer& p, Vec2 position) {
+    PointerEventData& d = p.data;
+    d.delta = position - d.position;
+    d.position = position;
+    if (!p.pressed) return;
+    SceneObject* drag = d.pointerDrag.get();
+    if (!drag) return;
+    if (!d.dragging && Vec2::Distance(position, d.pressPosition) >= dragThreshold) {
+        d.dragging = true;
+        d.eligibleForClick = false;
+        Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+        // A drag taken over by another object ends that object's press.
+        SceneObject* press = d.pointerPress.get();
+        if (press && press != drag) {
+            Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+            d.pointerPress = nullptr;
+        }
+    }
+    if (d.dragging && !(d.delta == Vec2{}))
+        Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(d); });
+}
+
+void EventSystem::Release(Engine& engine, Pointer& p, Vec2 position) {
+    Move(p, position);
+    PointerEventData& d = p.data;
+    p.pressed = false;
+    SceneObject* hit = TopmostObject(engine, position);
+    d.pointerEnter = hit;
+    Execute<IPointerUpHandler>(d.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+    SceneObject* clickTarget = d.pointerClick.get();
+    if (d.eligibleForClick && clickTarget && FindHandler<IPointerClickHandler>(hit) == clickTarget)
+        Execute<IPointerClickHandler>(clickTarget, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+    if (d.dragging)
+        Execute<IEndDragHandler>(d.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+    d.dragging = false;
+    d.eligibleForClick = false;
+    d.pointerPress = d.pointerClick = d.pointerDrag = nullptr;
+}
+
+void EventSystem::Scroll(Engine& engine, Vec2 position, float delta) {
+    if (m_blocked && m_blocked(position)) return;
+    SceneObject* target = FindHandler<IScrollHandler>(TopmostObject(engine, position));
+    if (!target) return;
+    PointerEventData d;
+    d.position = position;
+    d.scrollDelta = {0, delta};
+    d.pointerEnter = target;
+    Execute<IScrollHandler>(target, [&](IScrollHandler& h) { h.OnScroll(d); });
+}
+
+void EventSystem::ProcessMouse(Engine& engine, const InputState& input) {
+    Pointer& p = m_pointers[kMousePointerId];
+    p.data.pointerId = kMousePointerId;
+    const Vec2 at = input.MousePosition();
+    if (input.GetMouseButtonDown(0)) Press(engine, p, at);
+    Move(p, at);
+    if (input.GetMouseButtonUp(0) && p.pressed) Release(engine, p, at);
+    if (input.ScrollDelta() != 0) Scroll(engine, at, input.ScrollDelta());
+}
+
+void EventSystem::ProcessTouches(Engine& engine, const InputState& input) {
+    for (const Touch& t : input.Touches()) {
+        Pointer& p = m_pointers[t.id];
+        p.data.pointerId = t.id;
+        // A finger that went down and up within one frame is a tap: pressed, then released.
+        if (t.phase == TouchPhase::Began || (t.phase == TouchPhase::Ended && !p.pressed))
+            Press(engine, p, t.position);
+        Move(p, t.position);
+        if (t.phase == TouchPhase::Ended && p.pressed) Release(engine, p, t.position);
+    }
+    std::erase_if(m_pointers,
+                  [&](const auto& entry) { return entry.first != kMousePointerId && !entry.second.pressed; });
+}
+
+void EventSystem::DispatchUI(Engine& engine) {
+    FitCanvases(engine);
+    const InputState* input = Input(engine);
+    if (!input) return;
+    if (!input->Touches().empty())
+        ProcessTouches(engine, *input);
+    else
+        ProcessMouse(engine, *input);
+    Navigate(engine, *input);
+}
+
+// ---- focus and navigation -----------------------------------------------------------------------
+
+SceneObject* EventSystem::currentSelectedGameObject() const {
+    Selectable* s = m_focus.get();
+    return s ? &s->object() : nullptr;
+}
+
+void EventSystem::SetSelectedGameObject(SceneObject* object) {
+    Focus(object ? object->GetComponent<Selectable>() : nullptr);
+}
+
+Selectable* EventSystem::focused() const {
+    Selectable* s = m_focus.get();
+    return s && s->IsInteractable() && s->navigation != NavigationMode::None ? s : nullptr;
+}
+
+void EventSystem::Focus(Selectable* selectable) {
+    if (Selectable* old = m_focus.get()) old->SetFocused(false);
+    m_focus = selectable;
+    if (selectable) selectable->SetFocused(true);
+}
+
+void EventSystem::FocusNewSelectables(const std::vector<Selectable*>& visible) {
+    std::vector<Handle> now;
+    std::vector<Selectable*> appeared;
+    for (Selectable* s : visible) {
+        now.push_back(s->handle());
+        if (std::find(m_lastVisible.begin(), m_lastVisible.end(), s->handle()) == m_lastVisible.end())
+            appeared.push_back(s);
+    }
+    m_lastVisible = std::move(now);
+    auto firstButton = [](const std::vector<Selectable*>& list) -> Selectable* {
+        for (Selectable* s : list) {
+            if (dynamic_cast<Button*>(s)) return s;
+        }
+        return list.empty() ? nullptr : list.front();
+    };
+    if (Selectable* opened = firstButton(appeared))
+        Focus(opened);
+    else if (!focused())
+        Focus(firstButton(visible));
+}
+
+void EventSystem::Navigate(Engine& engine, const InputState& input) {
+    std::vector<Selectable*> all, visible;
+    internal::CollectSelectables(engine, all);
+    for (Selectable* s : all) {
+        if (s->interactable && s->navigation != NavigationMode::None) visible.push_back(s);
+    }
+    // The topmost canvas first: a panel on a higher canvas opens over the rest.
+    std::vector<Selectable*> ordered = visible;
+    std::stable_sort(ordered.begin(), ordered.end(), [](Selectable* a, Selectable* b) {
+        const Canvas* ca = a->object().GetComponentInParent<Canvas>();
+        const Canvas* cb = b->object().GetComponentInParent<Canvas>();
+        return (ca ? ca->sortingOrder : 0) > (cb ? cb->sortingOrder : 0);
+    });
+    FocusNewSelectables(ordered);
+
+    const std::optional<MoveDirection> move = internal::ReadMove(input, m_stickLatch);
+    const bool submit = internal::ReadSubmit(input);
+    if (move || submit) m_navigationActive = true;
+    if (move) {
+        if (Selectable* from = focused()) {
+            if (!from->OnMove(*move)) {
+                if (Selectable* next = internal::FindSelectable(*from, *move, visible)) Focus(next);
+            }
+        }
+    }
+    if (submit) {
+        if (Selectable* s = focused()) s->OnSubmit();
+    }
+    for (Selectable* s : all)
+        s->ApplyTint(m_navigationActive);
+}
+
+// ---- drawing ------------------------------------------------------------------------------------
+
+void EventSystem::CollectDrawCommands(Engine& engine, std::vector<UiDrawCommand>& out) const {
+    FitCanvases(engine);
+    std::vector<internal::UiGraphic> graphics;
+    internal::CollectGraphics(engine, graphics);
+    for (const internal::UiGraphic& g : graphics) {
+        const std::size_t first = out.size();
+        g.graphic->AppendDrawCommands(out);
+        for (std::size_t i = first; i < out.size(); ++i)
+            out[i].sortingOrder = g.canvas->sortingOrder;
+    }
+    Selectable* s = focused();
+    const RectTransform* rect = s ? s->object().GetComponent<RectTransform>() : nullptr;
+    if (!m_navigationActive || !rect) return;
+    UiDrawCommand outline;
+    outline.kind = UiDrawKind::Outline;
+    outline.rect = RectTransformUtility::ScreenRect(*rect);
+    outline.color = {1.0f, 0.85f, 0.3f, 1};
+    outline.thickness = 3;
+    const Canvas* canvas = s->object().GetComponentInParent<Canvas>();
+    outline.sortingOrder = canvas ? canvas->sortingOrder : 0;
+    out.push_back(std::move(outline));
+}
+
+} // namespace bb

@@ -1,0 +1,95 @@
+#pragma once
+// EventSystem: the UI's frame stage (DispatchUI). Each frame it fits the canvases to the screen, then
+// sends the pointer's events to the topmost widget under it, for the mouse's left button and for
+// each finger:
+//   down     to the first object, from the widget up, with an IPointerDownHandler;
+//   up       to whatever received the down;
+//   click    on release over the same click handler that was under the press, if no drag began;
+//   drag     begin, drag and end to the first IDragHandler above the pressed widget, once the
+//            pointer has moved dragThreshold pixels from where it went down;
+//   scroll   to the first IScrollHandler under the mouse.
+// While fingers are down the mouse is ignored, so a platform that also reports a finger as the mouse
+// is not seen twice. Then it runs keyboard and gamepad navigation: when selectables appear (a panel
+// opens), the first new button gets the focus; arrows, the d-pad or the left stick move it; Enter or
+// A submits; a focused slider takes left and right.
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/UiDrawCommand.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace bb {
+
+class Engine;
+class Graphic;
+class InputState;
+class SceneObject;
+class Selectable;
+
+class EventSystem : public EngineSystem {
+public:
+    EventSystem() = default;
+
+    // The event system of the current engine, or nullptr.
+    static EventSystem* current();
+
+    // Screen size in pixels; the lead's window or platform layer keeps it up to date.
+    void SetScreenSize(Vec2 size) { m_screenSize = size; }
+    Vec2 screenSize() const { return m_screenSize; }
+    // The input read each frame; nullptr (the default) reads the engine's InputSystem.
+    void SetInput(const InputState* input) { m_input = input; }
+    // A test for screen points the UI must not take (an immediate-mode window over them); presses
+    // there are not delivered.
+    void SetPointerFilter(std::function<bool(Vec2)> blocked) { m_blocked = std::move(blocked); }
+    // Pixels a pressed pointer must move before a drag begins.
+    float dragThreshold = 10;
+
+    // The focused selectable's object, or nullptr.
+    SceneObject* currentSelectedGameObject() const;
+    void SetSelectedGameObject(SceneObject* object);
+    // True after a navigation key or button, until the next pointer press: the focus is shown then.
+    bool navigationActive() const { return m_navigationActive; }
+
+    // The graphics under a screen point, topmost first.
+    std::vector<Graphic*> RaycastAll(Engine& engine, Vec2 screen) const;
+    // The UI's draw commands for this frame, back to front (the focus outline last).
+    void CollectDrawCommands(Engine& engine, std::vector<UiDrawCommand>& out) const;
+
+    void DispatchUI(Engine& engine) override;
+
+private:
+    struct Pointer {
+        PointerEventData data;
+        bool pressed = false;
+    };
+
+    const InputState* Input(Engine& engine) const;
+    void FitCanvases(Engine& engine) const;
+    void ProcessMouse(Engine& engine, const InputState& input);
+    void ProcessTouches(Engine& engine, const InputState& input);
+    void Press(Engine& engine, Pointer& p, Vec2 position);
+    void Move(Pointer& p, Vec2 position);
+    void Release(Engine& engine, Pointer& p, Vec2 position);
+    void Scroll(Engine& engine, Vec2 position, float delta);
+    SceneObject* TopmostObject(Engine& engine, Vec2 screen) const;
+
+    void Navigate(Engine& engine, const InputState& input);
+    void FocusNewSelectables(const std::vector<Selectable*>& visible);
+    void Focus(Selectable* selectable);
+    Selectable* focused() const;
+
+    Vec2 m_screenSize{1920, 1080};
+    const InputState* m_input = nullptr;
+    std::function<bool(Vec2)> m_blocked;
+    std::map<int, Pointer> m_pointers;
+    Ref<Selectable> m_focus;
+    std::vector<Handle> m_lastVisible; // selectables navigable last frame
+    bool m_navigationActive = false;
+    int m_stickLatch = 0; // the left stick's last direction, so holding it moves once
+};
+
+} // namespace bb

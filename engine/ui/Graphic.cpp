@@ -1,0 +1,36 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace bb {
+
+BB_REGISTER_COMPONENT(Graphic)
+
+void Graphic::Describe(TypeInfo<Graphic>& t) {
+    t.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+}
+
+RectTransform* Graphic::rectTransform() const {
+    return object().GetComponent<RectTransform>();
+}
+
+Canvas* Graphic::canvas() const {
+    return object().GetComponentInParent<Canvas>();
+}
+
+Color Graphic::drawColor() const {
+    return {color.r * m_tint.r, color.g * m_tint.g, color.b * m_tint.b, color.a * m_tint.a};
+}
+
+void Graphic::AppendDrawCommands(std::vector<UiDrawCommand>&) const {}
+
+bool Graphic::ScreenRect(UiRect& out) const {
+    const RectTransform* rect = rectTransform();
+    if (!rect) return false;
+    out = RectTransformUtility::ScreenRect(*rect);
+    return true;
+}
+
+} // namespace bb

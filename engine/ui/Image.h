@@ -1,0 +1,20 @@
+#pragma once
+// Image: a rectangle filled with its colour, or showing a named sprite tinted by it.
+
+#include "engine/ui/Graphic.h"
+
+#include <string>
+
+namespace bb {
+
+class Image : public Graphic {
+    BB_COMPONENT(Image)
+public:
+    // The sprite's name for the renderer; empty fills the rectangle with the colour.
+    std::string sprite;
+
+    void AppendDrawCommands(std::vector<UiDrawCommand>& out) const override;
+    static void Describe(TypeInfo<Image>& t);
+};
+
+} // namespace bb

@@ -1,0 +1,130 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+
+namespace bb {
+
+BB_REGISTER_COMPONENT(RectTransform)
+
+void RectTransform::Describe(TypeInfo<RectTransform>& t) {
+    t.Field("anchorMin", &RectTransform::m_anchorMin)
+        .Field("anchorMax", &RectTransform::m_anchorMax)
+        .Field("pivot", &RectTransform::m_pivot)
+        .Field("sizeDelta", &RectTransform::m_sizeDelta)
+        .Field("anchoredPosition", &RectTransform::m_anchoredPosition);
+}
+
+void RectTransform::Awake() {
+    SetAnchoredPosition(m_anchoredPosition);
+}
+
+RectTransform* RectTransform::parentRect() const {
+    SceneObject* parent = object().parent();
+    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+}
+
+UiRect RectTransform::rect() const {
+    Vec2 size = m_sizeDelta;
+    if (const RectTransform* p = parentRect()) {
+        const UiRect pr = p->rect();
+        size.x += pr.width * (m_anchorMax.x - m_anchorMin.x);
+        size.y += pr.height * (m_anchorMax.y - m_anchorMin.y);
+    }
+    return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
+}
+
+Vec2 RectTransform::AnchorReference() const {
+    const RectTransform* p = parentRect();
+    if (!p) return {};
+    const UiRect pr = p->rect();
+    // The point of the anchor box that lines up with the pivot.
+    const Vec2 anchor{Lerp(m_anchorMin.x, m_anchorMax.x, m_pivot.x),
+                      Lerp(m_anchorMin.y, m_anchorMax.y, m_pivot.y)};
+    return {pr.x + pr.width * anchor.x, pr.y + pr.height * anchor.y};
+}
+
+Vec2 RectTransform::anchoredPosition() const {
+    return transform().localPosition().xy() - AnchorReference();
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 v) {
+    const Vec3 local = transform().localPosition();
+    const Vec2 at = AnchorReference() + v;
+    transform().SetLocalPosition({at.x, at.y, local.z});
+    m_anchoredPosition = v;
+    m_lastReference = AnchorReference();
+    m_lastParent = object().parent();
+    m_laidOut = true;
+}
+
+void RectTransform::Changed(Vec2 keepAnchored) {
+    if (!m_laidOut) return; // before Awake the serialized anchored position still stands
+    SetAnchoredPosition(keepAnchored);
+    ChildrenLayout();
+}
+
+void RectTransform::SetAnchorMin(Vec2 v) {
+    const Vec2 keep = m_laidOut ? anchoredPosition() : m_anchoredPosition;
+    m_anchorMin = v;
+    Changed(keep);
+}
+
+void RectTransform::SetAnchorMax(Vec2 v) {
+    const Vec2 keep = m_laidOut ? anchoredPosition() : m_anchoredPosition;
+    m_anchorMax = v;
+    Changed(keep);
+}
+
+void RectTransform::SetPivot(Vec2 v) {
+    const Vec2 keep = m_laidOut ? anchoredPosition() : m_anchoredPosition;
+    m_pivot = v;
+    Changed(keep);
+}
+
+void RectTransform::SetSizeDelta(Vec2 v) {
+    const Vec2 keep = m_laidOut ? anchoredPosition() : m_anchoredPosition;
+    m_sizeDelta = v;
+    Changed(keep);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+    const RectTransform* p = parentRect();
+    const UiRect pr = p ? p->rect() : UiRect{};
+    Vec2 delta = m_sizeDelta;
+    if (axis == 0)
+        delta.x = size - pr.width * (m_anchorMax.x - m_anchorMin.x);
+    else
+        delta.y = size - pr.height * (m_anchorMax.y - m_anchorMin.y);
+    SetSizeDelta(delta);
+}
+
+std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
+    const UiRect r = rect();
+    const Transform& t = transform();
+    return {t.TransformPoint({r.xMin(), r.yMin(), 0}), t.TransformPoint({r.xMin(), r.yMax(), 0}),
+            t.TransformPoint({r.xMax(), r.yMax(), 0}), t.TransformPoint({r.xMax(), r.yMin(), 0})};
+}
+
+void RectTransform::ApplyLayout() {
+    const Vec2 reference = AnchorReference();
+    const SceneObject* parent = object().parent();
+    if (m_laidOut && parent == m_lastParent && !(reference == m_lastReference)) {
+        const Vec3 local = transform().localPosition();
+        const Vec2 shift = reference - m_lastReference;
+        transform().SetLocalPosition({local.x + shift.x, local.y + shift.y, local.z});
+    }
+    m_lastReference = reference;
+    m_lastParent = parent;
+    m_laidOut = true;
+    m_anchoredPosition = anchoredPosition();
+    ChildrenLayout();
+}
+
+void RectTransform::ChildrenLayout() {
+    for (SceneObject* child : object().children()) {
+        if (auto* r = child->GetComponent<RectTransform>()) r->ApplyLayout();
+    }
+}
+
+} // namespace bb

@@ -1,0 +1,79 @@
+#include "engine/ui/Text.h"
+
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+#include <cmath>
+
+namespace bb {
+
+BB_REGISTER_COMPONENT(Text)
+
+void Text::Describe(TypeInfo<Text>& t) {
+    t.Base<Graphic>()
+        .Field("text", &Text::text)
+        .Field("fontSize", &Text::fontSize)
+        .Field("fontStyle", &Text::fontStyle)
+        .Field("alignment", &Text::alignment)
+        .Field("richText", &Text::richText)
+        .Field("wrap", &Text::wrap);
+}
+
+float Text::CanvasScale() const {
+    const Canvas* c = canvas();
+    return c ? c->scaleFactor() : 1.0f;
+}
+
+TextRenderRequest Text::MakeRequest(float canvasScale, float rectWidth) const {
+    TextRenderRequest r;
+    r.markup = text;
+    r.richText = richText;
+    r.style.bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
+    r.style.italic = fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic;
+    // Untagged text carries the widget's colour; alpha stays in the draw colour, so fades are free.
+    r.style.color = {color.r, color.g, color.b, 1};
+    r.style.size = fontSize;
+    r.wrapWidth = wrap ? std::max(1, int(std::lround(rectWidth * canvasScale))) : 0;
+    const int column = int(alignment) % 3;
+    r.align = column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Center : TextAlign::Right;
+    r.pixelScale = canvasScale;
+    return r;
+}
+
+std::shared_ptr<SDL_Surface> Text::RenderedSurface() const {
+    const RectTransform* rect = rectTransform();
+    const float width = rect ? rect->rect().width : 0;
+    TextRenderRequest request = MakeRequest(CanvasScale(), width);
+    if (!m_rendered || !(request == m_lastRequest)) {
+        m_surface = TextRenderer::Render(request);
+        m_lastRequest = std::move(request);
+        m_rendered = true;
+    }
+    return m_surface;
+}
+
+void Text::AppendDrawCommands(std::vector<UiDrawCommand>& out) const {
+    UiRect area;
+    if (!ScreenRect(area)) return;
+    std::shared_ptr<SDL_Surface> surface = RenderedSurface();
+    if (!surface) return;
+    // Rendered at the canvas scale; any further scale (a pop-in tween) stretches the block.
+    const float canvasScale = CanvasScale();
+    const Vec3 lossy = transform().lossyScale();
+    const float w = float(surface->w) * std::fabs(lossy.x) / canvasScale;
+    const float h = float(surface->h) * std::fabs(lossy.y) / canvasScale;
+    if (w <= 0 || h <= 0) return;
+    const int column = int(alignment) % 3, row = int(alignment) / 3;
+    const float x = column == 0 ? area.x : column == 1 ? area.x + (area.width - w) * 0.5f : area.xMax() - w;
+    const float y = row == 0 ? area.yMax() - h : row == 1 ? area.y + (area.height - h) * 0.5f : area.y;
+    UiDrawCommand c;
+    c.kind = UiDrawKind::Text;
+    c.rect = {x, y, w, h};
+    const Color tint = this->tint();
+    c.color = {tint.r, tint.g, tint.b, color.a * tint.a};
+    c.surface = std::move(surface);
+    out.push_back(std::move(c));
+}
+
+} // namespace bb

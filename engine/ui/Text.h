@@ -1,0 +1,66 @@
+#pragma once
+// Text: a text widget. With richText on, the tags of RichText.h style it. The text is rendered when
+// drawn, only when something that shows has changed, and through TextRenderer's cache, so setting
+// `text` every frame (a typewriter) stays cheap.
+
+#include "engine/core/Codec.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextRenderer.h"
+
+#include <memory>
+#include <string>
+
+namespace bb {
+
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+// Where the text block sits in the rectangle; the horizontal part also aligns the lines.
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+} // namespace bb
+
+BB_ENUM_NAMES(bb::FontStyle, {bb::FontStyle::Normal, "Normal"}, {bb::FontStyle::Bold, "Bold"},
+              {bb::FontStyle::Italic, "Italic"}, {bb::FontStyle::BoldAndItalic, "BoldAndItalic"});
+BB_ENUM_NAMES(bb::TextAnchor, {bb::TextAnchor::UpperLeft, "UpperLeft"},
+              {bb::TextAnchor::UpperCenter, "UpperCenter"}, {bb::TextAnchor::UpperRight, "UpperRight"},
+              {bb::TextAnchor::MiddleLeft, "MiddleLeft"}, {bb::TextAnchor::MiddleCenter, "MiddleCenter"},
+              {bb::TextAnchor::MiddleRight, "MiddleRight"}, {bb::TextAnchor::LowerLeft, "LowerLeft"},
+              {bb::TextAnchor::LowerCenter, "LowerCenter"}, {bb::TextAnchor::LowerRight, "LowerRight"});
+
+namespace bb {
+
+class Text : public Graphic {
+    BB_COMPONENT(Text)
+public:
+    std::string text;
+    int fontSize = 24; // canvas units
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool richText = true;
+    // Wrap lines at the rectangle's width; off lets them run past it.
+    bool wrap = true;
+
+    // The rendered block as it would be drawn now (nullptr for empty text or no font).
+    std::shared_ptr<SDL_Surface> RenderedSurface() const;
+    void AppendDrawCommands(std::vector<UiDrawCommand>& out) const override;
+    static void Describe(TypeInfo<Text>& t);
+
+private:
+    TextRenderRequest MakeRequest(float canvasScale, float rectWidth) const;
+    float CanvasScale() const;
+
+    mutable TextRenderRequest m_lastRequest;
+    mutable std::shared_ptr<SDL_Surface> m_surface;
+    mutable bool m_rendered = false;
+};
+
+} // namespace bb

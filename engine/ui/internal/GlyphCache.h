@@ -1,0 +1,32 @@
+#pragma once
+// Rendered glyphs as coverage masks, one per face and code point, so a new text only copies pixels.
+
+#include "engine/ui/internal/FontLibrary.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace bb::internal {
+
+struct GlyphImage {
+    int width = 0, height = 0; // the mask; its top row is the face's ascent line
+    int advance = 0;           // pen movement in pixels
+    std::vector<std::uint8_t> coverage;
+};
+
+class GlyphCache {
+public:
+    static GlyphCache& Instance();
+    // The glyph of `codePoint` in `face`, rendered on first use. The reference stays valid until
+    // the next TrimIfFull.
+    const GlyphImage& Get(const FontFace& face, char32_t codePoint);
+    // Forgets every glyph once there are kCapacity of them; called before laying out a text.
+    void TrimIfFull();
+    static constexpr std::size_t kCapacity = 8192;
+
+private:
+    std::unordered_map<std::uint64_t, GlyphImage> m_glyphs;
+};
+
+} // namespace bb::internal
