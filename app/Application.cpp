@@ -4,12 +4,16 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Log.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/DesktopHost.h"
+#include "engine/platform/JavaBridge.h"
+#include "engine/platform/Platform.h"
 
 namespace app {
 
@@ -42,6 +46,10 @@ int Application::Run() {
     const auto clockSeed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     bb::Random::Seed(o.seed.value_or(o.headless ? 0 : clockSeed));
 
+    bb::PlatformId platform = bb::PlatformId::Desktop;
+    bb::Platform::Parse(o.platform, platform);   // the command line accepts only known names
+    bb::Platform::Set(platform);
+
     bb::EngineConfig config;
     config.assetRoot = o.assets;
     config.headless = o.headless;
@@ -50,6 +58,9 @@ int Application::Run() {
     input.SetScript(std::move(script));
     if (recorder) input.SetRecorder(std::move(recorder));
     engine.AddSystem(std::make_unique<bb::PhysicsSystem>());
+    engine.AddSystem(std::make_unique<bb::JavaBridge>(std::make_unique<bb::DesktopHost>(
+        o.hostLogin == "fail" ? bb::HostLogin::Fail : bb::HostLogin::Succeed)));
+    engine.AddSystem(bb::AudioSystem::Create(o.headless, engine.assetRoot() / "audio" / "clips.json"));
 
     bb::Log::Info("Bugbound starting{}", o.headless ? " (headless)" : "");
     if (!engine.LoadPersistentScene(o.scene)) return 1;

@@ -21,6 +21,10 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     cli.add_option("--seed", o.seed, "Seed for every random choice the game makes");
     cli.add_option("--assets", o.assets, "Asset folder")->check(CLI::ExistingDirectory);
     cli.add_option("--scene", o.scene, "Start scene under assets/scenes/");
+    cli.add_option("--platform", o.platform, "desktop, or emulate a phone: android, iphone")
+        ->check(CLI::IsMember({"desktop", "android", "iphone"}));
+    cli.add_option("--host-login", o.hostLogin, "How the desktop host stand-in answers a login: ok, fail")
+        ->check(CLI::IsMember({"ok", "fail"}));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

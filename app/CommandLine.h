@@ -18,6 +18,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::string assets;                  // asset folder; default: the source tree's assets/
     std::string scene = "Persistent";    // the start scene under assets/scenes/
+    std::string platform = "desktop";    // desktop, or an emulated phone: android, iphone
+    std::string hostLogin = "ok";        // the desktop host stand-in's login: ok or fail
 };
 
 // Parses argv. Returns the options, or sets `exitCode` (0 after --help, 2 on a bad option, with

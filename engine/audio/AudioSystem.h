@@ -1,0 +1,35 @@
+#pragma once
+// AudioSystem: the engine's audio: the mixer backend and the clip bank. The application adds one
+// at start-up; audio sources find it through their engine. Main thread only.
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/ClipBank.h"
+#include "engine/core/EngineSystem.h"
+
+#include <memory>
+
+namespace bb {
+
+class AudioSystem : public EngineSystem {
+public:
+    AudioSystem(std::unique_ptr<AudioMixer> mixer, ClipBank clips);
+    // The system the application uses: the clips synthesized from `recipeFile`; the null mixer when
+    // `headless`, else the SDL device, falling back to the null mixer after one warning.
+    static std::unique_ptr<AudioSystem> Create(bool headless, const std::filesystem::path& recipeFile);
+    // The system added to `engine`, or null.
+    static AudioSystem* Of(const Engine& engine);
+
+    AudioMixer& mixer() { return *m_mixer; }
+    const ClipBank& clips() const { return m_clips; }
+    // Adds or replaces a clip (tests, tools).
+    void AddClip(AudioClip clip) { m_clips.Add(std::move(clip)); }
+
+    void AfterLateUpdate(Engine& engine) override;
+    void Shutdown(Engine& engine) override;
+
+private:
+    std::unique_ptr<AudioMixer> m_mixer;
+    ClipBank m_clips;
+};
+
+} // namespace bb

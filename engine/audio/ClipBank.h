@@ -1,0 +1,34 @@
+#pragma once
+// ClipBank: the clips of the game by name. Filled at start-up (main thread), read by the audio
+// sources afterwards; clips are immutable and shared.
+
+#include "engine/audio/AudioClip.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bb {
+
+class ClipBank {
+public:
+    // Reads the recipes in `recipeFile` and synthesizes every clip (see docs/audio.md). A recipe
+    // that cannot be read is logged as an error and left out; the rest still come through.
+    static ClipBank Synthesize(const std::filesystem::path& recipeFile);
+
+    // Adds `clip` under its name, replacing a clip of the same name.
+    void Add(AudioClip clip);
+    // The clip named `name`, or null.
+    std::shared_ptr<const AudioClip> Find(std::string_view name) const;
+    // Every clip name, sorted.
+    std::vector<std::string> names() const;
+    std::size_t size() const { return m_clips.size(); }
+
+private:
+    std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> m_clips;
+};
+
+} // namespace bb

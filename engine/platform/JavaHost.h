@@ -1,0 +1,30 @@
+#pragma once
+// JavaHost: the Java side of the bridge, the device seam behind JavaBridge. The real backend will
+// speak JNI on Android; on desktop DesktopHost stands in for the host application. Calls come from
+// the main thread; a host sends its messages back through the bridge's PostMessage.
+
+#include "engine/platform/JavaValue.h"
+
+#include <span>
+#include <string_view>
+
+namespace bb {
+
+class JavaBridge;
+
+class JavaHost {
+public:
+    virtual ~JavaHost() = default;
+    // True if a class of this fully qualified name ("com.example.Thing") can be opened.
+    virtual bool HasClass(std::string_view className) const = 0;
+    // Calls a static method. Throws JavaError on any failure.
+    virtual JavaValue CallStatic(std::string_view className, std::string_view method,
+                                 std::span<const JavaValue> arguments) = 0;
+    // Reads a static field. Throws JavaError on any failure.
+    virtual JavaValue GetStaticField(std::string_view className, std::string_view field) = 0;
+    // Once a frame on the main thread, with real seconds since start-up: a host with timers of its
+    // own (the desktop stand-in) sends what is due.
+    virtual void Update(double /*now*/, JavaBridge& /*bridge*/) {}
+};
+
+} // namespace bb
