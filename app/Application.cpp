@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "engine/audio/AudioSystem.h"
@@ -14,6 +15,10 @@
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/sdl/SdlInputSource.h"
+#include "engine/render/sdl/SdlRenderDevice.h"
 
 namespace app {
 
@@ -24,6 +29,23 @@ int Fail(const std::string& message) {
     std::fprintf(stderr, "bugbound: %s\n", message.c_str());
     return 2;
 }
+
+// A window, or headless: the software renderer offscreen when a screenshot is wanted, else nothing.
+std::unique_ptr<bb::RenderDevice> MakeRenderDevice(const Options& o, std::string& error) {
+    bb::RenderDeviceConfig config;
+    config.width = o.width;
+    config.height = o.height;
+    config.backend = !o.headless            ? bb::RenderBackend::Window
+                     : o.screenshot.empty() ? bb::RenderBackend::Null
+                                            : bb::RenderBackend::Surface;
+    return bb::CreateRenderDevice(config, error);
+}
+
+bool ScreenshotFolderExists(const std::string& file) {
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    std::error_code ec;
+    return folder.empty() || std::filesystem::is_directory(folder, ec);
+}
 } // namespace
 
 int Application::Run() {
@@ -31,6 +53,9 @@ int Application::Run() {
     bb::Log::SetMainThread();
     if (!o.logFile.empty() && !bb::Log::OpenFile(o.logFile)) return Fail("--log-file: cannot write " + o.logFile);
     if (!o.dataDir.empty()) bb::DataFolder::SetOverride(o.dataDir);
+    if (!o.screenshot.empty() && !ScreenshotFolderExists(o.screenshot)) {
+        return Fail("--screenshot: no folder for " + o.screenshot);
+    }
 
     bb::ScriptedInput script;
     if (!o.inputScript.empty()) {
@@ -61,6 +86,17 @@ int Application::Run() {
     engine.AddSystem(std::make_unique<bb::JavaBridge>(std::make_unique<bb::DesktopHost>(
         o.hostLogin == "fail" ? bb::HostLogin::Fail : bb::HostLogin::Succeed)));
     engine.AddSystem(bb::AudioSystem::Create(o.headless, engine.assetRoot() / "audio" / "clips.json"));
+    std::string deviceError;
+    std::unique_ptr<bb::RenderDevice> device = MakeRenderDevice(o, deviceError);
+    if (!device) return Fail(deviceError + (o.headless ? "" : " (--headless runs without a window)"));
+    if (auto* sdl = dynamic_cast<bb::SdlRenderDevice*>(device.get()); sdl && sdl->window()) {
+        input.AddSource(std::make_unique<bb::SdlInputSource>(sdl->window()));
+    }
+    auto& render = engine.AddSystem(std::make_unique<bb::RenderSystem>(std::move(device)));
+    if (!o.screenshot.empty()) {
+        render.RequestScreenshot(o.screenshot, o.screenshotFrame);
+        render.SetLastFrame(o.frames);
+    }
 
     bb::Log::Info("Bugbound starting{}", o.headless ? " (headless)" : "");
     if (!engine.LoadPersistentScene(o.scene)) return 1;
@@ -81,6 +117,11 @@ int Application::Run() {
     }
     engine.Quit();
     bb::Log::Info("Stopped after {} frames", engine.time().frameCount);
+    if (!o.screenshot.empty() && !render.screenshotWritten()) {
+        // Written when its frame is drawn; a run that ended sooner (or could not write) fails.
+        bb::Log::Error("No screenshot was written to {}", o.screenshot);
+        return 1;
+    }
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
@@ -25,6 +26,17 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
         ->check(CLI::IsMember({"desktop", "android", "iphone"}));
     cli.add_option("--host-login", o.hostLogin, "How the desktop host stand-in answers a login: ok, fail")
         ->check(CLI::IsMember({"ok", "fail"}));
+    cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame to FILE (headless too)");
+    cli.add_option("--screenshot-frame", o.screenshotFrame, "Take the --screenshot at frame N instead")
+        ->check(CLI::Range(std::uint64_t{1}, std::uint64_t{1000000000}));
+    std::string size;
+    cli.add_option("--size", size, "Window or headless screen size in pixels, WxH (default 1280x720)")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                int w = 0, h = 0;
+                return ParseSize(text, w, h) ? std::string{} : "expected WxH with each 1..8192, e.g. 1280x720";
+            },
+            "WxH"));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -40,7 +52,34 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
         exitCode = 2;
         return std::nullopt;
     }
+    if (!size.empty()) ParseSize(size, o.width, o.height);
+    if (o.screenshotFrame && o.screenshot.empty()) {
+        std::fprintf(stderr, "bugbound: --screenshot-frame needs --screenshot\n");
+        exitCode = 2;
+        return std::nullopt;
+    }
     return o;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
+    auto number = [](std::string_view digits, int& out) {
+        if (digits.empty() || digits.size() > 4) return false;
+        int v = 0;
+        for (char c : digits) {
+            if (c < '0' || c > '9') return false;
+            v = v * 10 + (c - '0');
+        }
+        out = v;
+        return v >= 1 && v <= 8192;
+    };
+    int w = 0, h = 0;
+    const std::string_view all(text);
+    if (!number(all.substr(0, x), w) || !number(all.substr(x + 1), h)) return false;
+    width = w;
+    height = h;
+    return true;
 }
 
 } // namespace app

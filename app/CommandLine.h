@@ -20,10 +20,16 @@ struct Options {
     std::string scene = "Persistent";    // the start scene under assets/scenes/
     std::string platform = "desktop";    // desktop, or an emulated phone: android, iphone
     std::string hostLogin = "ok";        // the desktop host stand-in's login: ok or fail
+    std::string screenshot;              // PNG of the last frame (or of screenshotFrame) to write
+    std::uint64_t screenshotFrame = 0;   // 0: the last frame
+    int width = 1280;                    // --size WxH: the window, or the headless screen
+    int height = 720;
 };
 
 // Parses argv. Returns the options, or sets `exitCode` (0 after --help, 2 on a bad option, with
 // one line on stderr naming it) and returns nothing.
 std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode);
+// Reads "WxH" (each 1..8192) into width and height; false (nothing written) otherwise.
+bool ParseSize(const std::string& text, int& width, int& height);
 
 } // namespace app

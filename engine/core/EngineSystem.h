@@ -19,7 +19,8 @@ public:
     virtual void DispatchUI(Engine&) {}
     // Stage 9, after every LateUpdate (animation, camera blends).
     virtual void AfterLateUpdate(Engine&) {}
-    // Stage 11, unless headless.
+    // Stage 11: draw the frame. Headless runs render too: with the null device (nothing drawn) or,
+    // when a screenshot is asked for, with the software renderer on an offscreen surface.
     virtual void Render(Engine&) {}
     // The engine is shutting down; runs before any object is destroyed.
     virtual void Shutdown(Engine&) {}

@@ -1,0 +1,172 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/render/Screen.h"
+
+#include <algorithm>
+
+namespace bb {
+
+namespace {
+std::uint64_t g_nextCameraOrder = 1;
+
+// Enabled cameras of every engine, in creation order.
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+} // namespace
+
+Camera::Camera() : m_order(g_nextCameraOrder++) {}
+
+Camera::~Camera() {
+    if (m_listed) std::erase(EnabledCameras(), this);
+}
+
+void Camera::OnEnable() {
+    if (m_listed) return;
+    auto& list = EnabledCameras();
+    auto at = std::upper_bound(list.begin(), list.end(), m_order,
+                               [](std::uint64_t order, const Camera* c) { return order < c->m_order; });
+    list.insert(at, this);
+    m_listed = true;
+}
+
+void Camera::OnDisable() {
+    if (!m_listed) return;
+    std::erase(EnabledCameras(), this);
+    m_listed = false;
+}
+
+void Camera::OnDestroy() {
+    OnDisable();
+}
+
+IntSize Camera::targetSize() const {
+    if (targetTexture) return {targetTexture->width(), targetTexture->height()};
+    return {Screen::width(), Screen::height()};
+}
+
+Rect Camera::pixelRect() const {
+    const IntSize t = targetSize();
+    const float x0 = std::clamp(viewportRect.x, 0.0f, 1.0f), y0 = std::clamp(viewportRect.y, 0.0f, 1.0f);
+    const float x1 = std::clamp(viewportRect.xMax(), 0.0f, 1.0f),
+                y1 = std::clamp(viewportRect.yMax(), 0.0f, 1.0f);
+    return {x0 * t.width, y0 * t.height, std::max(0.0f, x1 - x0) * t.width,
+            std::max(0.0f, y1 - y0) * t.height};
+}
+
+int Camera::pixelWidth() const {
+    return static_cast<int>(pixelRect().width + 0.5f);
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(pixelRect().height + 0.5f);
+}
+
+float Camera::aspect() const {
+    if (m_aspectOverride > 0) return m_aspectOverride;
+    const Rect r = pixelRect();
+    return r.height > 0 ? r.width / r.height : 1.0f;
+}
+
+void Camera::SetAspect(float value) {
+    if (value > 0) m_aspectOverride = value;
+}
+
+void Camera::ResetAspect() {
+    m_aspectOverride = 0;
+}
+
+Rect Camera::WorldViewRect() const {
+    const Vec3 p = transform().position();
+    const float halfH = orthographicSize, halfW = orthographicSize * aspect();
+    return {p.x - halfW, p.y - halfH, 2 * halfW, 2 * halfH};
+}
+
+std::uint32_t Camera::cullingBits() const {
+    if (cullingMask.empty()) return 0xFFFFFFFFu;
+    std::uint32_t bits = 0;
+    const ProjectSettings& settings = engine().projectSettings();
+    for (const std::string& name : cullingMask) {
+        const int layer = settings.NameToLayer(name);
+        if (layer >= 0) bits |= 1u << layer;
+    }
+    return bits;
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+    const Rect v = WorldViewRect();
+    const Vec3 p = transform().position();
+    return {(world.x - v.x) / v.width, (world.y - v.y) / v.height, world.z - p.z};
+}
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
+    const Rect v = WorldViewRect();
+    const Vec3 p = transform().position();
+    return {v.x + viewport.x * v.width, v.y + viewport.y * v.height, p.z + viewport.z};
+}
+
+Vec3 Camera::ViewportToScreenPoint(Vec3 viewport) const {
+    const Rect r = pixelRect();
+    return {r.x + viewport.x * r.width, r.y + viewport.y * r.height, viewport.z};
+}
+
+Vec3 Camera::ScreenToViewportPoint(Vec3 screen) const {
+    const Rect r = pixelRect();
+    return {r.width > 0 ? (screen.x - r.x) / r.width : 0, r.height > 0 ? (screen.y - r.y) / r.height : 0,
+            screen.z};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+Affine2 Camera::WorldToTargetPixels() const {
+    const Rect v = WorldViewRect();
+    const Rect r = pixelRect();
+    const float height = static_cast<float>(targetSize().height);
+    const float sx = r.width / v.width, sy = r.height / v.height;
+    // x: r.x + (wx - v.x) * sx;  device y: height - (r.y + (wy - v.y) * sy).
+    return {sx, 0, 0, -sy, r.x - v.x * sx, height - r.y + v.y * sy};
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> out;
+    Engine* engine = Engine::Current();
+    for (Camera* c : EnabledCameras()) {
+        if (&c->engine() == engine && c->isActiveAndEnabled()) out.push_back(c);
+    }
+    return out;
+}
+
+Camera* Camera::main() {
+    Engine* engine = Engine::Current();
+    Camera* first = nullptr;
+    for (Camera* c : EnabledCameras()) {
+        if (&c->engine() != engine || !c->isActiveAndEnabled()) continue;
+        if (c->object().CompareTag("MainCamera")) return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
+void Camera::Describe(TypeInfo<Camera>& t) {
+    t.Field("orthographicSize", &Camera::orthographicSize)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("clearBackground", &Camera::clearBackground)
+        .Field("depth", &Camera::depth)
+        .Field("viewportRect", &Camera::viewportRect)
+        .Field("cullingMask", &Camera::cullingMask)
+        .Field("targetTexture", &Camera::targetTexture);
+}
+
+} // namespace bb
+
+BB_REGISTER_COMPONENT(bb::Camera)

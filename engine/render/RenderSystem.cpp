@@ -1,0 +1,268 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/io/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/MaterialLibrary.h"
+#include "engine/render/RGBSplitGlitchFeature.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TransitionRenderFeature.h"
+#include "engine/render/internal/PngWriter.h"
+#include "engine/render/internal/ShapeRasterizer.h"
+
+#include <algorithm>
+
+namespace bb {
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device)
+    : m_device(std::move(device)), m_context(std::make_unique<RenderContext>(*m_device)),
+      m_frameRenderer(*m_context) {
+    m_rendererData.AddFeature(std::make_unique<TransitionRenderFeature>());
+    auto glitch = std::make_unique<RGBSplitGlitchFeature>();
+    glitch->passMaterial = MaterialLibrary::Get("RGBSplitGlitch");
+    glitch->SetActive(false);
+    m_rendererData.AddFeature(std::move(glitch));
+    const IntSize size = m_device->outputSize();
+    Screen::SetSize(size.width, size.height);
+}
+
+RenderSystem::~RenderSystem() = default;
+
+RenderSystem* RenderSystem::Current() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->GetSystem<RenderSystem>() : nullptr;
+}
+
+int RenderSystem::AddOverlay(OverlayStage stage, int order, OverlayDrawer drawer) {
+    const int id = m_nextOverlayId++;
+    Overlay o{id, stage, order, std::move(drawer)};
+    // Kept sorted: by stage, then order, then the order added.
+    auto at =
+        std::upper_bound(m_overlays.begin(), m_overlays.end(), o, [](const Overlay& a, const Overlay& b) {
+            return a.stage != b.stage ? a.stage < b.stage : a.order < b.order;
+        });
+    m_overlays.insert(at, std::move(o));
+    return id;
+}
+
+void RenderSystem::RemoveOverlay(int id) {
+    std::erase_if(m_overlays, [id](const Overlay& o) { return o.id == id; });
+}
+
+void RenderSystem::RequestScreenshot(std::filesystem::path file, std::uint64_t frame) {
+    m_screenshotFile = std::move(file);
+    m_screenshotFrame = frame;
+    m_screenshotPending = true;
+    m_screenshotWritten = false;
+}
+
+bool RenderSystem::ReadPixels(const RenderTexture* source, Texture& out) {
+    return m_device->drawsPixels() && m_device->ReadPixels(source, out);
+}
+
+bool RenderSystem::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
+    if (!m_device->drawsPixels()) {
+        error = "the null renderer has no pixels";
+        return false;
+    }
+    auto image = Texture::Create(1, 1, "screenshot");
+    if (!m_device->ReadPixels(nullptr, *image)) {
+        error = "cannot read the frame back";
+        return false;
+    }
+    return internal::WritePng(*image, file, error);
+}
+
+void RenderSystem::CollectRenderers(Engine& engine) {
+    m_sorted.clear();
+    std::uint64_t sequence = 0;
+    for (const auto& object : engine.objects()) {
+        if (!object->activeInHierarchy()) continue;
+        for (const auto& component : object->components()) {
+            auto* r = dynamic_cast<Renderer*>(component.get());
+            if (!r || !r->isActiveAndEnabled()) continue;
+            const long long key =
+                static_cast<long long>(r->sortingLayerIndex()) << 32 |
+                static_cast<std::uint32_t>(static_cast<long long>(r->sortingOrder) + 0x80000000LL);
+            m_sorted.push_back({r, key, sequence++});
+        }
+    }
+    std::sort(m_sorted.begin(), m_sorted.end(), [](const SortedRenderer& a, const SortedRenderer& b) {
+        return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
+    });
+    m_stats.renderers = static_cast<int>(m_sorted.size());
+}
+
+void RenderSystem::DrawWorld(Camera& camera, RenderTexture* target) {
+    RenderDevice& device = *m_device;
+    device.SetTarget(target);
+    const IntSize size = target ? IntSize{target->width(), target->height()} : device.outputSize();
+    const Rect r = camera.pixelRect();
+    const bool whole = r.x <= 0 && r.y <= 0 && r.width >= size.width && r.height >= size.height;
+    const Rect clip{r.x, static_cast<float>(size.height) - r.yMax(), r.width, r.height};
+    device.SetClip(whole ? nullptr : &clip);
+    if (camera.clearBackground) {
+        if (whole) {
+            device.Clear(camera.backgroundColor);
+        } else {
+            device.FillRect(clip, ToColor32(camera.backgroundColor), BlendMode::Opaque);
+        }
+    }
+    // The camera's mapping assumes its own target size; a shared frame target has the output's.
+    DrawList list(device, camera.WorldToTargetPixels());
+    const Rect visible = camera.WorldViewRect();
+    list.SetVisibleRect(visible);
+    const std::uint32_t bits = camera.cullingBits();
+    const float camZ = camera.transform().position().z;
+    for (const SortedRenderer& s : m_sorted) {
+        Renderer& renderer = *s.renderer;
+        if ((bits & (1u << (renderer.object().layer() & 31))) == 0) {
+            ++m_stats.culled;
+            continue;
+        }
+        const float z = renderer.localToWorld().Translation().z - camZ;
+        Rect bounds;
+        if (z < camera.nearClipPlane || z > camera.farClipPlane ||
+            (renderer.GetWorldBounds(bounds) && !bounds.Overlaps(visible))) {
+            ++m_stats.culled;
+            continue;
+        }
+        renderer.Draw(list);
+        ++m_stats.drawn;
+    }
+    device.SetClip(nullptr);
+}
+
+void RenderSystem::RenderFrame(Engine& engine) {
+    RenderDevice& device = *m_device;
+    device.BeginFrame();
+    const IntSize out = device.outputSize();
+    Screen::SetSize(out.width, out.height);
+    m_context->SetTime(engine.time().unscaledTime);
+    m_stats.drawn = m_stats.culled = m_stats.passes = 0;
+    CollectRenderers(engine);
+
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    m_stats.cameras = static_cast<int>(cameras.size());
+
+    // Cameras with a target texture (the minimap) draw first, with no effects.
+    std::vector<Camera*> screenCameras;
+    for (Camera* camera : cameras) {
+        if (camera->targetTexture) {
+            DrawWorld(*camera, camera->targetTexture.get());
+        } else {
+            screenCameras.push_back(camera);
+        }
+    }
+    // The screen is one camera frame for the features: the stacked screen cameras draw into it,
+    // then the passes run once over the result.
+    const std::vector<RenderPass*> passes = CollectScreenPasses(engine, screenCameras);
+    RenderTexture* screenTarget = passes.empty() ? nullptr : FrameTarget(out);
+    device.SetTarget(screenTarget);
+    if (screenCameras.empty()) device.Clear(palette::Background);
+    for (Camera* camera : screenCameras)
+        DrawWorld(*camera, screenTarget);
+    if (!passes.empty()) RunPasses(passes);
+
+    device.SetTarget(nullptr);
+    device.SetClip(nullptr);
+    if (screenTarget) {
+        device.DrawTexture(*screenTarget, nullptr,
+                           {0, 0, static_cast<float>(out.width), static_cast<float>(out.height)}, false,
+                           false, {255, 255, 255, 255}, BlendMode::Opaque);
+    }
+    DrawOverlays();
+    MaybeScreenshot(engine);
+    device.Present();
+    device.CollectGarbage();
+    internal::ShapeCache::Instance().Trim(engine.time().frameCount);
+    ++m_stats.frames;
+}
+
+std::vector<RenderPass*> RenderSystem::CollectScreenPasses(Engine& engine,
+                                                           const std::vector<Camera*>& screenCameras) {
+    m_frameRenderer.ClearPasses();
+    if (screenCameras.empty()) return {};
+    Camera* main = Camera::main();
+    Camera* camera = main && !main->targetTexture ? main : screenCameras.front();
+    m_frameRenderer.SetCamera(camera);
+    m_frameData = {camera, camera->targetSize(), engine.time().frameCount, engine.time().unscaledTime};
+    for (const auto& feature : m_rendererData.features()) {
+        if (feature->isActive()) feature->AddRenderPasses(m_frameRenderer, m_frameData);
+    }
+    std::vector<RenderPass*> passes = m_frameRenderer.passes();
+    std::stable_sort(passes.begin(), passes.end(),
+                     [](RenderPass* a, RenderPass* b) { return a->renderPassEvent < b->renderPassEvent; });
+    return passes;
+}
+
+RenderTexture* RenderSystem::FrameTarget(IntSize size) {
+    if (!m_frameTarget) m_frameTarget = RenderTexture::Create(size.width, size.height, "_CameraColor");
+    if (m_frameTarget->width() != size.width || m_frameTarget->height() != size.height) {
+        m_frameTarget->Resize(size.width, size.height);
+    }
+    return m_frameTarget.get();
+}
+
+void RenderSystem::RunPasses(const std::vector<RenderPass*>& passes) {
+    m_context->SetCameraColorTarget(m_frameTarget.get());
+    for (RenderPass* pass : passes)
+        pass->Execute(*m_context, m_frameData);
+    for (RenderPass* pass : passes)
+        pass->FrameCleanup(*m_context);
+    m_context->SetCameraColorTarget(nullptr);
+    m_stats.passes += static_cast<int>(passes.size());
+}
+
+void RenderSystem::DrawOverlays() {
+    if (m_overlays.empty()) return;
+    const IntSize out = m_device->outputSize();
+    m_device->SetTarget(nullptr);
+    DrawList screen(*m_device, Affine2{1, 0, 0, -1, 0, static_cast<float>(out.height)});
+    screen.SetVisibleRect({0, 0, static_cast<float>(out.width), static_cast<float>(out.height)});
+    // A drawer may add or remove overlays: walk a copy of the ids.
+    std::vector<int> ids;
+    for (const Overlay& o : m_overlays)
+        ids.push_back(o.id);
+    for (int id : ids) {
+        auto it =
+            std::find_if(m_overlays.begin(), m_overlays.end(), [id](const Overlay& o) { return o.id == id; });
+        if (it == m_overlays.end()) continue;
+        OverlayDrawer draw = it->draw;
+        draw(screen);
+    }
+}
+
+void RenderSystem::MaybeScreenshot(Engine& engine) {
+    if (!m_screenshotPending) return;
+    const std::uint64_t frame = engine.time().frameCount;
+    const bool due = m_screenshotFrame ? frame >= m_screenshotFrame
+                                       : (engine.quitRequested() || (m_lastFrame && frame >= m_lastFrame));
+    if (!due) return;
+    m_screenshotPending = false;
+    std::string error;
+    if (SaveScreenshot(m_screenshotFile, error)) {
+        m_screenshotWritten = true;
+        Log::Info("Screenshot of frame {} written to {}", frame, m_screenshotFile.string());
+    } else {
+        Log::Error("Screenshot {}: {}", m_screenshotFile.string(), error);
+    }
+}
+
+void RenderSystem::Render(Engine& engine) {
+    RenderFrame(engine);
+}
+
+void RenderSystem::Shutdown(Engine&) {
+    m_frameTarget.reset();
+    internal::ShapeCache::Instance().Clear();
+}
+
+} // namespace bb

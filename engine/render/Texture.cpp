@@ -1,0 +1,75 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/TextureLibrary.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace bb {
+
+namespace {
+std::atomic<std::uint64_t> g_nextTextureId{1};
+
+std::uint32_t Byte(float v) {
+    return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+} // namespace
+
+Texture::Texture(int width, int height, std::string name, bool allocatePixels)
+    : m_name(std::move(name)), m_width(std::max(1, width)), m_height(std::max(1, height)),
+      m_id(g_nextTextureId.fetch_add(1)) {
+    if (allocatePixels) m_pixels.assign(static_cast<std::size_t>(m_width) * m_height, 0u);
+}
+
+Texture::~Texture() = default;
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
+    return std::shared_ptr<Texture>(new Texture(width, height, std::move(name), true));
+}
+
+std::uint32_t Texture::Pack(Color c) {
+    return Byte(c.a) << 24 | Byte(c.r) << 16 | Byte(c.g) << 8 | Byte(c.b);
+}
+
+Color Texture::Unpack(std::uint32_t argb) {
+    return {((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f, (argb & 0xFF) / 255.0f,
+            ((argb >> 24) & 0xFF) / 255.0f};
+}
+
+std::uint32_t Texture::GetPixel32(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height || m_pixels.empty()) return 0;
+    return m_pixels[static_cast<std::size_t>(y) * m_width + x];
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    return Unpack(GetPixel32(x, y));
+}
+
+void Texture::SetPixel(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height || m_pixels.empty()) return;
+    m_pixels[static_cast<std::size_t>(y) * m_width + x] = Pack(c);
+}
+
+void Texture::Fill(Color c) {
+    std::fill(m_pixels.begin(), m_pixels.end(), Pack(c));
+}
+
+void Texture::Resize(int width, int height) {
+    m_width = std::max(1, width);
+    m_height = std::max(1, height);
+    if (!isRenderTexture()) m_pixels.assign(static_cast<std::size_t>(m_width) * m_height, 0u);
+    ++m_version;
+}
+
+bool Codec<std::shared_ptr<Texture>>::Read(const Json& j, std::shared_ptr<Texture>& v, LoadContext& ctx) {
+    if (j.is_null()) {
+        v.reset();
+        return true;
+    }
+    if (!j.is_string()) return ctx.Fail("expected a texture name"), false;
+    v = TextureLibrary::Get(j.get<std::string>());
+    if (!v) return ctx.Fail("no texture named \"" + j.get<std::string>() + "\""), false;
+    return true;
+}
+
+} // namespace bb

@@ -1,0 +1,134 @@
+#include "engine/render/TextureLibrary.h"
+
+#include "engine/render/Palette.h"
+#include "engine/render/Texture.h"
+
+#include <cmath>
+#include <map>
+
+namespace bb {
+
+namespace {
+
+std::map<std::string, std::shared_ptr<Texture>, std::less<>>& Registry() {
+    static std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
+    return textures;
+}
+
+// Small integer hash for the value noise (deterministic across runs).
+float Hash(int x, int y) {
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
+}
+
+std::shared_ptr<Texture> MakeChecker() {
+    auto t = Texture::Create(64, 64, "Checker");
+    const Color a = palette::Hex(0x262C3A), b = palette::Hex(0x1A1F2A);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x)
+            t->SetPixel(x, y, ((x / 8 + y / 8) % 2) ? a : b);
+    }
+    return t;
+}
+
+std::shared_ptr<Texture> MakeStripes() {
+    auto t = Texture::Create(64, 64, "Stripes");
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            // Diagonal bands 16 px apart with a one-pixel soft edge.
+            const float u = std::fmod(static_cast<float>(x + y) + 0.5f, 16.0f);
+            const float k =
+                std::clamp(std::min(u, 8.0f - u + 0.0f) + 0.5f, 0.0f, 1.0f) * (u < 8.5f ? 1.0f : 0.0f);
+            t->SetPixel(x, y, Lerp(palette::LethalFill, palette::Lethal, k));
+        }
+    }
+    return t;
+}
+
+std::shared_ptr<Texture> MakeGradient() {
+    auto t = Texture::Create(4, 64, "Gradient");
+    t->filter = TextureFilter::Linear;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 4; ++x)
+            t->SetPixel(x, y, palette::White.WithAlpha(1.0f - y / 63.0f));
+    }
+    return t;
+}
+
+std::shared_ptr<Texture> MakeNoise() {
+    auto t = Texture::Create(64, 64, "Noise");
+    t->filter = TextureFilter::Linear;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            // Two octaves of bilinear value noise on a tiling 8- and 16-cell lattice.
+            float v = 0, weight = 0.65f;
+            for (int cells : {8, 16}) {
+                const float fx = x * cells / 64.0f, fy = y * cells / 64.0f;
+                const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+                const float tx = fx - ix, ty = fy - iy;
+                auto at = [cells](int i, int j) { return Hash(i % cells, j % cells); };
+                const float top = Lerp(at(ix, iy), at(ix + 1, iy), tx);
+                const float bottom = Lerp(at(ix, iy + 1), at(ix + 1, iy + 1), tx);
+                v += weight * Lerp(top, bottom, ty);
+                weight = 0.35f;
+            }
+            const float g = 0.35f + 0.5f * v;
+            t->SetPixel(x, y, {g, g, g, 1});
+        }
+    }
+    return t;
+}
+
+std::shared_ptr<Texture> MakeDots() {
+    auto t = Texture::Create(32, 32, "Dots");
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const float d = std::hypot(x - 15.5f, y - 15.5f);
+            const float k = std::clamp(1.6f - d, 0.0f, 1.0f);
+            t->SetPixel(x, y, palette::Grid.WithAlpha(k));
+        }
+    }
+    return t;
+}
+
+struct Builtin {
+    const char* name;
+    std::shared_ptr<Texture> (*make)();
+};
+constexpr Builtin kBuiltins[] = {
+    {"Checker", MakeChecker}, {"Stripes", MakeStripes}, {"Gradient", MakeGradient},
+    {"Noise", MakeNoise},     {"Dots", MakeDots},
+};
+
+} // namespace
+
+std::shared_ptr<Texture> TextureLibrary::Get(std::string_view name) {
+    auto& reg = Registry();
+    if (auto it = reg.find(name); it != reg.end()) return it->second;
+    for (const Builtin& b : kBuiltins) {
+        if (name == b.name) {
+            auto t = b.make();
+            reg.emplace(std::string(name), t);
+            return t;
+        }
+    }
+    return nullptr;
+}
+
+void TextureLibrary::Register(std::string name, std::shared_ptr<Texture> texture) {
+    Registry()[std::move(name)] = std::move(texture);
+}
+
+std::vector<std::string> TextureLibrary::BuiltinNames() {
+    std::vector<std::string> names;
+    for (const Builtin& b : kBuiltins)
+        names.emplace_back(b.name);
+    return names;
+}
+
+void TextureLibrary::Clear() {
+    Registry().clear();
+}
+
+} // namespace bb

@@ -1,0 +1,60 @@
+#include "engine/render/sdl/SdlInputSource.h"
+
+#include "engine/io/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/render/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+namespace bb {
+
+SdlInputSource::SdlInputSource(SdlWindow* window) : m_window(window) {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        Log::Warning("No gamepad support: {}", SDL_GetError());
+    }
+}
+
+void SdlInputSource::Poll(std::vector<InputEvent>& out) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        Handle(event, out);
+}
+
+void SdlInputSource::Handle(const SDL_Event& event, std::vector<InputEvent>& out) {
+    // The window's own keys: fullscreen on F11 or Alt+Enter, never passed to the game.
+    if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+        const SDL_Keycode key = event.key.keysym.sym;
+        const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+        if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+            if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && m_window) {
+                m_window->ToggleFullscreen();
+                Screen::SetFullScreenFlag(m_window->fullscreen());
+            }
+            return;
+        }
+    }
+    if (event.type == SDL_CONTROLLERDEVICEADDED) {
+        if (!SDL_GameControllerOpen(event.cdevice.which))
+            Log::Warning("Cannot open gamepad: {}", SDL_GetError());
+        return;
+    }
+    // Mouse positions come in window points; the game works in output pixels.
+    IntSize points = m_window ? m_window->pointSize() : IntSize{Screen::width(), Screen::height()};
+    if (points.width <= 0 || points.height <= 0) points = {Screen::width(), Screen::height()};
+    std::optional<InputEvent> e = m_translator.Translate(event, points.width, points.height);
+    if (!e) return;
+    switch (e->type) {
+    case InputEventType::MouseMove:
+    case InputEventType::TouchDown:
+    case InputEventType::TouchMove:
+    case InputEventType::TouchUp:
+        e->x *= static_cast<float>(Screen::width()) / static_cast<float>(points.width);
+        e->y *= static_cast<float>(Screen::height()) / static_cast<float>(points.height);
+        break;
+    default:
+        break;
+    }
+    out.push_back(std::move(*e));
+}
+
+} // namespace bb

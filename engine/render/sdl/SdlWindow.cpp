@@ -1,0 +1,40 @@
+#include "engine/render/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+namespace bb {
+
+SdlWindow::SdlWindow(const std::string& title, int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        m_error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return;
+    }
+    m_ownsVideo = true;
+    m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    if (!m_window) m_error = std::string("cannot open a window: ") + SDL_GetError();
+    if (m_window) SDL_SetWindowMinimumSize(m_window, 320, 180);
+}
+
+SdlWindow::~SdlWindow() {
+    if (m_window) SDL_DestroyWindow(m_window);
+    if (m_ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+IntSize SdlWindow::pointSize() const {
+    IntSize s;
+    if (m_window) SDL_GetWindowSize(m_window, &s.width, &s.height);
+    return s;
+}
+
+void SdlWindow::SetFullscreen(bool fullscreen) {
+    if (!m_window || fullscreen == m_fullscreen) return;
+    if (SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+        m_fullscreen = fullscreen;
+}
+
+void SdlWindow::ToggleFullscreen() {
+    SetFullscreen(!m_fullscreen);
+}
+
+} // namespace bb

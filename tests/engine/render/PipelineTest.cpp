@@ -1,0 +1,182 @@
+#include "RenderFixture.h"
+#include "engine/render/Material.h"
+#include "engine/render/RGBSplitGlitchFeature.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/TransitionRenderFeature.h"
+
+#include <SDL_image.h>
+#include <filesystem>
+
+using namespace bb;
+using rendertest::Near;
+using rendertest::RenderWorld;
+
+namespace {
+
+class Pipeline : public RenderWorld {
+protected:
+    TransitionRenderFeature& Transition() {
+        return *render->rendererData().FindFeature<TransitionRenderFeature>();
+    }
+    RGBSplitGlitchFeature& Glitch() { return *render->rendererData().FindFeature<RGBSplitGlitchFeature>(); }
+    // Starts a transition as the game's manager does: material set, feature recreated, flag on.
+    std::shared_ptr<Material> StartTransition(float progress, float blackout) {
+        auto material = MaterialLibrary::Get("Transition");
+        material->SetFloat("_Progress", progress);
+        material->SetFloat("_Blackout", blackout);
+        Transition().settings.transitionMaterial = material;
+        Transition().Create();
+        Transition().isTransitioning = true;
+        return material;
+    }
+    int currentId = Material::PropertyToID("_CurrentFrame");
+    int nextId = Material::PropertyToID("_NextFrame");
+};
+
+TEST_F(Pipeline, TheTransitionCapturesOneStartingFrameAndAFreshOneAfterAReset) {
+    UseNullDevice();
+    MainCamera();
+    const RenderContext& context = render->context();
+    render->RenderFrame(*engine);
+    EXPECT_EQ(render->stats().passes, 0); // idle: nothing added, nothing allocated
+    EXPECT_EQ(context.counters().allocations, 0u);
+    EXPECT_EQ(Transition().renderPassEvent(), 550);
+
+    StartTransition(0.1f, 0);
+    render->RenderFrame(*engine);
+    EXPECT_EQ(render->stats().passes, 1);
+    EXPECT_EQ(context.counters().allocations, 2u); // "_CurrentFrame" and "_NextFrame"
+    EXPECT_TRUE(Transition().renderPass()->hasCapturedCurrentFrame());
+    EXPECT_NE(context.FindTemporaryRT(currentId), nullptr); // kept for the whole transition
+    EXPECT_EQ(context.FindTemporaryRT(nextId), nullptr);    // released at the frame's end
+    render->RenderFrame(*engine);
+    render->RenderFrame(*engine);
+    EXPECT_EQ(context.counters().allocations, 4u); // "_NextFrame" only, each frame
+
+    Transition().ResetTransitionState();
+    EXPECT_FALSE(Transition().isTransitioning);
+    EXPECT_EQ(context.FindTemporaryRT(currentId), nullptr);
+    render->RenderFrame(*engine);
+    EXPECT_EQ(render->stats().passes, 0);
+    Transition().isTransitioning = true;
+    render->RenderFrame(*engine);
+    EXPECT_EQ(context.counters().allocations, 6u); // a fresh capture
+    EXPECT_EQ(context.temporaryCount(), 1u);
+}
+
+TEST_F(Pipeline, ATransitionWithoutMaterialAndInactiveFeaturesAddNothing) {
+    UseNullDevice();
+    MainCamera();
+    Transition().isTransitioning = true; // no material yet
+    render->RenderFrame(*engine);
+    EXPECT_EQ(render->stats().passes, 0);
+    EXPECT_FALSE(Glitch().isActive());
+    Glitch().SetActive(true);
+    render->RenderFrame(*engine);
+    EXPECT_EQ(render->stats().passes, 1);
+    // The pass keeps the material it was made with; a material set later reaches it on Create.
+    Transition().settings.transitionMaterial = MaterialLibrary::Get("Transition");
+    EXPECT_EQ(Transition().renderPass()->transitionMaterial(), nullptr);
+    render->RenderFrame(*engine);
+    EXPECT_EQ(render->stats().passes, 2); // the feature adds it; the pass draws nothing
+    Transition().Create();
+    EXPECT_EQ(Transition().renderPass()->transitionMaterial(), Transition().settings.transitionMaterial);
+}
+
+TEST_F(Pipeline, EffectsApplyToTheScreenNotToRenderTextureCameras) {
+    UseNullDevice();
+    MainCamera();
+    SceneObject* o = engine->CreateObject("Minimap Camera");
+    auto* minimap = o->AddComponent<Camera>();
+    minimap->targetTexture = RenderTexture::Create(320, 180, "Minimap");
+    Glitch().SetActive(true);
+    StartTransition(0.2f, 1);
+    render->RenderFrame(*engine);
+    EXPECT_EQ(render->stats().cameras, 2);
+    EXPECT_EQ(render->stats().passes, 2); // once for the screen, none for the minimap
+    EXPECT_EQ(render->context().FindTemporaryRT(currentId)->width(), 1280);
+}
+
+TEST_F(Pipeline, TheTransitionCoversTheScreenAtHalfAndUncoversItAfterwards) {
+    UseSoftwareDevice(320, 180);
+    MainCamera({0, 0}, 1.5f);
+    Camera::main()->backgroundColor = ToColor(Color32{0, 0, 255, 255});
+    StartTransition(0.0f, 1);
+    auto material = MaterialLibrary::Get("Transition");
+    auto frame = Frame();
+    EXPECT_TRUE(Near(At(*frame, 160, 90), {0, 0, 255, 255})); // progress 0: the live frame
+    material->SetFloat("_Progress", 0.5f);
+    frame = Frame();
+    for (int y : {5, 90, 175}) {
+        EXPECT_TRUE(Near(At(*frame, 5, y), {0, 0, 0, 255})); // blacked out edge to edge
+        EXPECT_TRUE(Near(At(*frame, 315, y), {0, 0, 0, 255}));
+    }
+    // Without blackout the bars show the frame captured when the transition began, dimmed.
+    Camera::main()->backgroundColor = ToColor(Color32{0, 255, 0, 255});
+    material->SetFloat("_Blackout", 0);
+    frame = Frame();
+    const Color32 mid = At(*frame, 160, 90);
+    EXPECT_EQ(mid.g, 0);
+    EXPECT_GT(mid.b, 100);
+    EXPECT_LT(mid.b, 200);
+    material->SetFloat("_Progress", 0.75f);
+    frame = Frame();
+    EXPECT_TRUE(Near(At(*frame, 160, 90), {0, 255, 0, 255})); // uncovered: the live frame again
+}
+
+TEST_F(Pipeline, TheGlitchSplitsTheChannelsAndKeepsTheFrameSize) {
+    UseSoftwareDevice(320, 180);
+    MainCamera({0, 0}, 1.5f);
+    Camera::main()->backgroundColor = ToColor(Color32{0, 0, 0, 255});
+    Sprite("bar", {0, 0}, SpriteShape::Rectangle, palette::White, {0.5f, 3}); // a white column
+    auto plain = Frame();
+    Glitch().SetActive(true);
+    Glitch().passMaterial->SetInt("_BandCount", 0);
+    Glitch().passMaterial->SetFloat("_Scanlines", 0);
+    Glitch().passMaterial->SetFloat("_Split", 0.02f); // 3 to 6 pixels here
+    auto glitched = Frame();
+    ASSERT_EQ(glitched->width(), 320);
+    // Left of the column only red arrives, right of it only blue; inside it stays white.
+    const Color32 left = At(*glitched, 160 - 15 - 2, 90), right = At(*glitched, 160 + 15 + 1, 90);
+    EXPECT_TRUE(Near(At(*glitched, 160, 90), {255, 255, 255, 255}));
+    EXPECT_TRUE(Near(left, {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(right, {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(At(*plain, 160 - 15 - 2, 90), {0, 0, 0, 255}));
+}
+
+TEST_F(Pipeline, AScreenshotIsAPngOfTheFrameAndABadFolderIsReported) {
+    UseSoftwareDevice(320, 180);
+    MainCamera({0, 0}, 1.5f);
+    Sprite("red", {0, 0}, SpriteShape::Rectangle, ToColor(Color32{255, 0, 0, 255}), {1, 1});
+    const auto folder = std::filesystem::path(BUGBOUND_TEST_TMP) / "render-screenshot";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "frame.png";
+    render->RenderFrame(*engine);
+    std::string error;
+    ASSERT_TRUE(render->SaveScreenshot(file, error)) << error;
+    SDL_Surface* png = IMG_Load(file.string().c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, 320);
+    EXPECT_EQ(png->h, 180);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+    const auto* pixels = static_cast<const std::uint32_t*>(rgba->pixels);
+    EXPECT_EQ(pixels[90 * (rgba->pitch / 4) + 160], 0xFFFF0000u);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(png);
+
+    EXPECT_FALSE(render->SaveScreenshot(folder / "missing" / "frame.png", error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(Pipeline, TheNullDeviceHasNoPicture) {
+    UseNullDevice();
+    MainCamera();
+    render->RenderFrame(*engine);
+    std::string error;
+    EXPECT_FALSE(render->SaveScreenshot(std::filesystem::path(BUGBOUND_TEST_TMP) / "none.png", error));
+    EXPECT_EQ(error, "the null renderer has no pixels");
+}
+
+} // namespace
