@@ -1,0 +1,143 @@
+#include "game/ui/MenuUI.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Engine.h"
+#include "engine/io/Log.h"
+#include "engine/io/Preferences.h"
+#include "engine/platform/JavaBridge.h"
+#include "engine/platform/Platform.h"
+#include "game/audio/AudioManager.h"
+#include "game/framework/GameManager.h"
+#include "game/persistence/SaveLoadManager.h"
+#include "game/scene/SceneChangeManager.h"
+#include "game/ui/AndroidInteraction.h"
+#include "game/ui/UIManager.h"
+
+namespace game {
+
+namespace {
+
+void PlayClick() {
+    if (auto* audio = AudioManager::Instance()) audio->PlaySound(AUDIO_SOUND_ID::SOUND_UI_CLICK);
+}
+
+void SetActive(const bb::Ref<bb::SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+bool ReportsSuccess(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text == "true";
+}
+
+} // namespace
+
+void MenuUI::Describe(bb::TypeInfo<MenuUI>& t) {
+    t.Field("continueButton", &MenuUI::continueButton)
+        .Field("loginButton", &MenuUI::loginButton)
+        .Field("menuButtons", &MenuUI::menuButtons)
+        .Op("Login", &MenuUI::Login)
+        .Op("LoginStatus", &MenuUI::LoginStatus)
+        .Op("ContinueClick", &MenuUI::ContinueClick)
+        .Op("StartClick", &MenuUI::StartClick)
+        .Op("ExitClick", &MenuUI::ExitClick);
+}
+
+void MenuUI::CallBridge(const char* method) {
+    const bb::JavaBridge* bridge = bb::JavaBridge::Of(engine());
+    if (bridge == nullptr) throw bb::JavaError("no host bridge is running");
+    const bb::JavaObject activity = AndroidInteraction::Instance().GetCurrentlyActivity(engine());
+    bridge->FindClass(kBridgeClass).CallStatic(method, {activity});
+}
+
+void MenuUI::Start() {
+    try {
+        CallBridge("init");
+    } catch (const bb::JavaError& e) {
+        // The host is outside the game: report it and leave the menu as it is.
+        bb::Log::Exception("{}", e.what());
+        return;
+    }
+    SetActive(continueButton, bb::Preferences::GetInt(kFirstGameKey, 0) != 0);
+    if (!bb::Platform::IsPhone() || isLogin) {
+        OpenMenu();
+    } else {
+        SetActive(loginButton, true);
+        SetActive(menuButtons, false);
+    }
+}
+
+void MenuUI::OpenMenu() {
+    SetActive(loginButton, false);
+    SetActive(menuButtons, true);
+}
+
+void MenuUI::Login() {
+    try {
+        CallBridge("login");
+    } catch (const bb::JavaError& e) {
+        bb::Log::Error("调用失败：{}", e.what());
+    }
+}
+
+void MenuUI::LoginStatus(std::string succeed) {
+    if (!ReportsSuccess(std::move(succeed))) return;
+    OpenMenu();
+    isLogin = true;
+}
+
+void MenuUI::BeginChapter() {
+    if (auto* game = GameManager::Instance()) game->IsStartGame = true;
+    if (auto* scenes = SceneChangeManager::Instance()) scenes->TransitionAdditive("Menu", "Chapter1");
+}
+
+void MenuUI::ContinueClick() {
+    SaveLoadManager* saves = SaveLoadManager::Instance();
+    if (saves != nullptr && saves->playerData().BossDie) {
+        bb::Ref<MenuUI> self(this);
+        if (auto* ui = UIManager::Instance()) {
+            ui->ShowDialogUI("您已通关，重新开始？", [self] {
+                if (self) self->StartClick();
+            }, nullptr);
+        }
+        return;
+    }
+    const int music = saves != nullptr ? saves->settingData().BgmIndex : 0;
+    BeginChapter();
+    if (auto* audio = AudioManager::Instance()) audio->PlayMusic(static_cast<AUDIO_MUSIC_ID>(music));
+    if (auto* ui = UIManager::Instance()) ui->StartGame();
+}
+
+void MenuUI::StartClick() {
+    if (bb::Preferences::GetInt(kFirstGameKey, 0) <= 0) {
+        ResetGame();
+    } else if (auto* ui = UIManager::Instance()) {
+        bb::Ref<MenuUI> self(this);
+        ui->ShowDialogUI("重新开始？这将清除您的进度", [self] {
+            if (self) self->ResetGame();
+        }, nullptr);
+    }
+    PlayClick();
+}
+
+void MenuUI::ResetGame() {
+    SaveLoadManager* saves = SaveLoadManager::Instance();
+    if (saves != nullptr) saves->ClearData();
+    BeginChapter();
+    bb::Preferences::SetInt(kFirstGameKey, 1);
+    const int music = saves != nullptr ? saves->settingData().BgmIndex : 0;
+    if (auto* audio = AudioManager::Instance()) audio->PlayMusic(static_cast<AUDIO_MUSIC_ID>(music));
+    if (auto* ui = UIManager::Instance()) ui->StartGame();
+}
+
+void MenuUI::ExitClick() {
+    bb::Engine* e = &engine();
+    if (auto* ui = UIManager::Instance()) ui->ShowDialogUI("退出游戏？", [e] { e->RequestQuit(); }, nullptr);
+    PlayClick();
+}
+
+} // namespace game
+
+BB_REGISTER_COMPONENT(game::MenuUI)

@@ -1,0 +1,45 @@
+#pragma once
+// MenuUI: the main menu. It announces the game to the host bridge, gates the menu behind the host's
+// login on phones, and runs the Continue, New game and Exit buttons. The host answers a login by
+// sending `LoginStatus` to the object named "MenuUI" with "true" (any case) for a success.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+
+namespace game {
+
+class MenuUI : public bb::Component {
+    BB_COMPONENT(MenuUI)
+public:
+    static constexpr const char* kBridgeClass = "com.orrowmead.hostkit.HostAndroidBridge";
+    static constexpr const char* kFirstGameKey = "BugFirst";
+
+    bb::Ref<bb::SceneObject> continueButton;
+    bb::Ref<bb::SceneObject> loginButton;
+    bb::Ref<bb::SceneObject> menuButtons;
+    // Set once the host reported a login; kept while the process runs (menu reloads included).
+    static inline bool isLogin = false;
+
+    void Login();
+    void LoginStatus(std::string succeed);
+    void ContinueClick();
+    void StartClick();
+    void ResetGame();
+    void ExitClick();
+
+    static void Describe(bb::TypeInfo<MenuUI>& t);
+
+protected:
+    void Start() override;
+
+private:
+    void CallBridge(const char* method);
+    void OpenMenu();
+    void BeginChapter();
+};
+
+} // namespace game

@@ -1,0 +1,105 @@
+#include "game/ui/UIManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+
+namespace game {
+
+void UIManager::Describe(bb::TypeInfo<UIManager>& t) {
+    t.Field("tipUI", &UIManager::tipUI)
+        .Field("mainUI", &UIManager::mainUI)
+        .Field("dialogUI", &UIManager::dialogUI)
+        .Field("minimapUI", &UIManager::minimapUI)
+        .Field("minimapCamera", &UIManager::minimapCamera)
+        .Field("teachMouseLeft", &UIManager::teachMouseLeft)
+        .Field("finshedShade", &UIManager::finshedShade)
+        .Op("StartGame", &UIManager::StartGame)
+        .Op("HideAll", &UIManager::HideAll)
+        .Op("HideTips", &UIManager::HideTips)
+        .Op("HideMinimapUI", &UIManager::HideMinimapUI)
+        .Op("ShowPluginTech", &UIManager::ShowPluginTech)
+        .Op("HidePluginTech", &UIManager::HidePluginTech);
+}
+
+void UIManager::Start() { HideAll(); }
+
+void UIManager::SetRootSortingOrder(int order) {
+    UIManager* ui = Instance();
+    if (ui == nullptr) return;
+    if (auto* canvas = ui->object().GetComponent<bb::Canvas>()) canvas->sortingOrder = order;
+}
+
+void UIManager::StartGame() {
+    if (mainUI) mainUI->Show();
+}
+
+void UIManager::HideMainUI() {
+    if (mainUI) mainUI->Hide();
+}
+
+void UIManager::HideAll() {
+    HideMainUI();
+    HideMinimapUI();
+    HidePluginTech();
+    HideTips();
+    HideFullscreenBlack();
+    if (minimapCamera) minimapCamera->SetActive(false);
+}
+
+void UIManager::ShowTips(const std::string& text, float delay) {
+    if (!tipUI) return;
+    tipUI->object().SetActive(true);
+    tipUI->SetText(text);
+    bb::Ref<UIManager> self(this);
+    engine().tweens().DelayedCall(
+        delay,
+        [self] {
+            if (self) self->HideTips();
+        },
+        true);
+}
+
+void UIManager::HideTips() {
+    if (tipUI) tipUI->object().SetActive(false);
+}
+
+void UIManager::ShowPluginTech() {
+    if (teachMouseLeft) teachMouseLeft->Show();
+}
+
+void UIManager::HidePluginTech() {
+    if (teachMouseLeft) teachMouseLeft->Hide();
+}
+
+void UIManager::ShowDialogUI(const std::string& content, std::function<void()> okCallback,
+                             std::function<void()> cancelCallback) {
+    SetRootSortingOrder(2);
+    if (dialogUI) dialogUI->Show(content, std::move(okCallback), std::move(cancelCallback));
+}
+
+void UIManager::ShowMinimapUI() {
+    if (minimapCamera) minimapCamera->SetActive(true);
+    if (minimapUI) minimapUI->Show();
+}
+
+void UIManager::HideMinimapUI() {
+    if (minimapUI) minimapUI->Hide();
+    if (minimapCamera) minimapCamera->SetActive(false);
+}
+
+bool UIManager::IsShowMinimap() const {
+    return minimapUI && minimapUI->object().activeSelf();
+}
+
+void UIManager::ShowFullscreenBlack() {
+    if (finshedShade) finshedShade->object().SetActive(true);
+}
+
+void UIManager::HideFullscreenBlack() {
+    if (finshedShade) finshedShade->object().SetActive(false);
+}
+
+} // namespace game
+
+BB_REGISTER_COMPONENT(game::UIManager)

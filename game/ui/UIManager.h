@@ -1,0 +1,59 @@
+#pragma once
+// UIManager: the one entry point through which gameplay shows and hides the in-game interface:
+// the tips line, the modal dialog, the drag tutorial pointer, the end-of-game black shade, the HUD
+// and the minimap panel with its camera. It sits on the UI root canvas (kept across scene loads) and
+// raises that canvas to sorting order 2 while a modal panel is up.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "game/framework/SingletonComponent.h"
+#include "game/ui/DialogUI.h"
+#include "game/ui/GameUIParent.h"
+#include "game/ui/TipsUI.h"
+
+namespace game {
+
+class UIManager : public SingletonComponent<UIManager> {
+    BB_COMPONENT(UIManager)
+public:
+    bb::Ref<TipsUI> tipUI;
+    bb::Ref<GameUIParent> mainUI;
+    bb::Ref<DialogUI> dialogUI;
+    bb::Ref<GameUIParent> minimapUI;
+    bb::Ref<bb::SceneObject> minimapCamera;
+    bb::Ref<GameUIParent> teachMouseLeft;
+    bb::Ref<bb::Image> finshedShade;
+
+    // HUD shown (the main menu calls this when a game starts or continues).
+    void StartGame();
+    void HideMainUI();
+    // Every panel hidden; the minimap camera off.
+    void HideAll();
+    // Shows `text` on the tips line and hides it `delay` real seconds later (earlier hides stay).
+    void ShowTips(const std::string& text, float delay);
+    void HideTips();
+    void ShowPluginTech();
+    void HidePluginTech();
+    // Root canvas to order 2, then the modal dialog with the question and callbacks.
+    void ShowDialogUI(const std::string& content, std::function<void()> okCallback,
+                      std::function<void()> cancelCallback);
+    void ShowMinimapUI();
+    void HideMinimapUI();
+    bool IsShowMinimap() const;
+    void ShowFullscreenBlack();
+    void HideFullscreenBlack();
+
+    // The sorting order of the root canvas on the UI manager's object (nothing without one).
+    static void SetRootSortingOrder(int order);
+
+    static void Describe(bb::TypeInfo<UIManager>& t);
+
+protected:
+    void Start() override;
+};
+
+} // namespace game
