@@ -13,6 +13,7 @@
 #include "game/framework/SingletonComponent.h"
 #include "game/ui/DialogUI.h"
 #include "game/ui/GameUIParent.h"
+#include "game/ui/TeachMouseLeft.h"
 #include "game/ui/TipsUI.h"
 
 namespace game {
@@ -25,7 +26,7 @@ public:
     bb::Ref<DialogUI> dialogUI;
     bb::Ref<GameUIParent> minimapUI;
     bb::Ref<bb::SceneObject> minimapCamera;
-    bb::Ref<GameUIParent> teachMouseLeft;
+    bb::Ref<TeachMouseLeft> teachMouseLeft;
     bb::Ref<bb::Image> finshedShade;
 
     // HUD shown (the main menu calls this when a game starts or continues).
