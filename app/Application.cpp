@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/gui/GuiSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Log.h"
@@ -19,6 +20,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/sdl/SdlInputSource.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
+#include "engine/render/sdl/SdlWindow.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiOverlay.h"
 
 namespace app {
 
@@ -82,6 +86,7 @@ int Application::Run() {
     auto& input = engine.AddSystem(std::make_unique<bb::InputSystem>());
     input.SetScript(std::move(script));
     if (recorder) input.SetRecorder(std::move(recorder));
+    auto& events = engine.AddSystem(std::make_unique<bb::EventSystem>());
     engine.AddSystem(std::make_unique<bb::PhysicsSystem>());
     engine.AddSystem(std::make_unique<bb::JavaBridge>(std::make_unique<bb::DesktopHost>(
         o.hostLogin == "fail" ? bb::HostLogin::Fail : bb::HostLogin::Succeed)));
@@ -89,10 +94,22 @@ int Application::Run() {
     std::string deviceError;
     std::unique_ptr<bb::RenderDevice> device = MakeRenderDevice(o, deviceError);
     if (!device) return Fail(deviceError + (o.headless ? "" : " (--headless runs without a window)"));
-    if (auto* sdl = dynamic_cast<bb::SdlRenderDevice*>(device.get()); sdl && sdl->window()) {
-        input.AddSource(std::make_unique<bb::SdlInputSource>(sdl->window()));
-    }
+    auto* sdl = dynamic_cast<bb::SdlRenderDevice*>(device.get());
+    bb::SdlWindow* window = sdl ? sdl->window() : nullptr;
     auto& render = engine.AddSystem(std::make_unique<bb::RenderSystem>(std::move(device)));
+    engine.AddSystem(std::make_unique<bb::UiOverlay>(events, render));
+    auto& gui = engine.AddSystem(std::make_unique<bb::GuiSystem>());
+    gui.SetDisplaySize({static_cast<float>(o.width), static_cast<float>(o.height)});
+    // The GUI draws last, over the UI, before the frame is presented; the UI leaves its windows alone.
+    render.AddOverlay(bb::OverlayStage::Gui, 0, [&gui](bb::DrawList&) { gui.DrawFrame(); });
+    events.SetPointerFilter([&gui](bb::Vec2) { return gui.wantsPointer(); });
+    if (window) {
+        gui.AttachRenderer(window->sdlWindow(), sdl->sdlRenderer());
+        auto source = std::make_unique<bb::SdlInputSource>(window);
+        source->SetEventHook([&gui](const SDL_Event& event) { return gui.ProcessEvent(event); });
+        source->SetMouseAsTouch(bb::Platform::IsEmulatedPhone());
+        input.AddSource(std::move(source));
+    }
     if (!o.screenshot.empty()) {
         render.RequestScreenshot(o.screenshot, o.screenshotFrame);
         render.SetLastFrame(o.frames);

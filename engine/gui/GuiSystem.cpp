@@ -137,10 +137,14 @@ void GuiSystem::AfterLateUpdate(Engine& engine) {
     m_frameReady = true;
 }
 
-void GuiSystem::Render(Engine&) {
+void GuiSystem::DrawFrame() {
     if (!m_renderer || !m_frameReady) return;
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
     m_frameReady = false;
+}
+
+void GuiSystem::Render(Engine&) {
+    DrawFrame();
 }
 
 void GuiSystem::Shutdown(Engine&) {

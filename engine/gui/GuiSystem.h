@@ -1,7 +1,9 @@
 #pragma once
 // GuiSystem: the immediate-mode GUI (Dear ImGui) of diagnostics such as the on-screen log console.
 // Each frame, after LateUpdate, it runs one GUI frame in which every registered window draws itself;
-// in the Render stage it draws that frame over the game when a window and renderer are attached.
+// DrawFrame draws that frame over the game when a window and renderer are attached. The game draws
+// it as the render system's last overlay (before present); the Render stage draws a frame nobody
+// drew, for a GuiSystem used on its own renderer.
 // Without them (headless runs, tests) the frames still run, on the engine's input, and draw nothing.
 // ImGui keeps one global context: make one GuiSystem at a time. Main thread only.
 
@@ -45,6 +47,8 @@ public:
     std::uint64_t framesRun() const { return m_frames; }
     // The last frame's draw lists; nullptr before the first frame.
     ImDrawData* drawData() const;
+    // Draws the last GUI frame through the attached renderer, once; nothing without one.
+    void DrawFrame();
 
     void AfterLateUpdate(Engine& engine) override;
     void Render(Engine& engine) override;

@@ -20,7 +20,17 @@ void SdlInputSource::Poll(std::vector<InputEvent>& out) {
         Handle(event, out);
 }
 
+namespace {
+// Releases reach the game even over a GUI window, so a key or button pressed in the game never
+// stays held.
+bool IsRelease(const SDL_Event& event) {
+    return event.type == SDL_KEYUP || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP ||
+           event.type == SDL_CONTROLLERBUTTONUP;
+}
+} // namespace
+
 void SdlInputSource::Handle(const SDL_Event& event, std::vector<InputEvent>& out) {
+    if (m_hook && m_hook(event) && !IsRelease(event)) return;
     // The window's own keys: fullscreen on F11 or Alt+Enter, never passed to the game.
     if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
         const SDL_Keycode key = event.key.keysym.sym;
@@ -54,7 +64,11 @@ void SdlInputSource::Handle(const SDL_Event& event, std::vector<InputEvent>& out
     default:
         break;
     }
-    out.push_back(std::move(*e));
+    if (m_mouseAsTouch) {
+        m_touch.Translate(*e, out);
+    } else {
+        out.push_back(std::move(*e));
+    }
 }
 
 } // namespace bb
