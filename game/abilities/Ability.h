@@ -1,0 +1,51 @@
+#pragma once
+// Ability: the common base of the three abilities on the player object. It holds the cooldown and
+// duration, the firing status and the voluntary status (how it fires: by itself in Passive mode,
+// on the ability key in Active mode, never in Restraining mode), and drives the ability's ring.
+// Subclasses run FirstFrame() at the start of their Start and EveryFrame() at the start of their
+// Update, then their own work.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/abilities/CircleCountdown.h"
+#include "game/data/Enums.h"
+
+namespace game {
+
+class Ability : public bb::Component {
+    BB_COMPONENT(Ability)
+public:
+    float cooldown = 0;
+    float abilityDuration = 0;
+    AbilityType abilityType = AbilityType::None;
+    float cooldownTimer = 0;
+    AbilityStatus status = AbilityStatus::Done;
+    AbilityVoluntaryStatus voluntaryStatus = AbilityVoluntaryStatus::Passive;
+    bb::Ref<CircleCountdown> circleCountdown;
+    bb::Vec3 offset{0, 0.5f, 0};
+
+    // Nothing in the base; each ability sets `status` to Done.
+    virtual void ResetAbility() {}
+
+    AbilityType GetAbilityType() const { return abilityType; }
+    AbilityVoluntaryStatus GetAbilityVoluntaryStatus() const { return voluntaryStatus; }
+    void SetAbilityVoluntaryStatus(AbilityVoluntaryStatus s) { voluntaryStatus = s; }
+
+    // The seconds a countdown shows: 0 when none are left, else the nearest whole number with
+    // halves to even (2.5 -> "2", 3.5 -> "4").
+    static std::string CountdownText(float cooldown, float cooldownTimer);
+
+    static void Describe(bb::TypeInfo<Ability>& t);
+
+protected:
+    void Start() override { FirstFrame(); }
+    void Update() override { EveryFrame(); }
+    virtual void FirstFrame();
+    virtual void EveryFrame();
+};
+
+} // namespace game
