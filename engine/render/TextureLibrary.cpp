@@ -2,6 +2,7 @@
 
 #include "engine/render/Palette.h"
 #include "engine/render/Texture.h"
+#include "engine/render/internal/PortraitTextures.h"
 
 #include <cmath>
 #include <map>
@@ -99,6 +100,7 @@ struct Builtin {
 constexpr Builtin kBuiltins[] = {
     {"Checker", MakeChecker}, {"Stripes", MakeStripes}, {"Gradient", MakeGradient},
     {"Noise", MakeNoise},     {"Dots", MakeDots},
+    {"PortraitBug", internal::MakePortraitBug}, {"PortraitSystem", internal::MakePortraitSystem},
 };
 
 } // namespace

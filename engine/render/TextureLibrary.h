@@ -6,6 +6,7 @@
 //   "Gradient"  vertical white-to-transparent, 4x64
 //   "Noise"     soft value noise in grey, 64x64
 //   "Dots"      a faint dot grid for backgrounds, 32x32
+//   "PortraitBug", "PortraitSystem"   the two dialogue portraits, 128x128 (internal/PortraitTextures.h)
 // Main thread only.
 
 #include <memory>

@@ -1,5 +1,7 @@
 #include "game/framework/Seams.h"
 
+#include <utility>
+
 namespace game::seams {
 
 Hooks& Connected() {
@@ -25,6 +27,18 @@ void SetSoundVolumn(float volume, bool save) {
 
 void SetAudioLoaded() {
     if (Connected().SetAudioLoaded) Connected().SetAudioLoaded();
+}
+
+void FreezePlayer() {
+    if (Connected().FreezePlayer) Connected().FreezePlayer();
+}
+
+void UnfreezePlayer() {
+    if (Connected().UnfreezePlayer) Connected().UnfreezePlayer();
+}
+
+void StartDialogue(SpeakerGroupKey key, std::function<void()> action) {
+    if (Connected().StartDialogue) Connected().StartDialogue(key, std::move(action));
 }
 
 } // namespace game::seams

@@ -9,6 +9,7 @@
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/Platform.h"
 #include "game/audio/AudioManager.h"
+#include "game/dialogue/DialogueManager.h"
 #include "game/framework/GameManager.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/scene/SceneChangeManager.h"
@@ -130,6 +131,7 @@ void MenuUI::ResetGame() {
     const int music = saves != nullptr ? saves->settingData().BgmIndex : 0;
     if (auto* audio = AudioManager::Instance()) audio->PlayMusic(static_cast<AUDIO_MUSIC_ID>(music));
     if (auto* ui = UIManager::Instance()) ui->StartGame();
+    if (auto* dialogue = DialogueManager::Instance()) dialogue->StartDialogue(SpeakerGroupKey::GameStart, nullptr);
 }
 
 void MenuUI::ExitClick() {
