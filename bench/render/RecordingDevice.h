@@ -30,6 +30,13 @@ public:
     std::string backendName() const override { return m_inner->backendName(); }
     bool drawsPixels() const override { return true; }
     bool cheapReadback() const override { return m_inner->cheapReadback(); }
+    bool SetOutputAlias(const bb::RenderTexture* target) override { return m_inner->SetOutputAlias(target); }
+    bool IsOutputAlias(const bb::RenderTexture& target) const override {
+        return m_inner->IsOutputAlias(target);
+    }
+    std::uint32_t* TargetPixels(const bb::RenderTexture& target, int& pitch) override {
+        return m_inner->TargetPixels(target, pitch);
+    }
     bb::IntSize outputSize() const override { return m_inner->outputSize(); }
     void BeginFrame() override { m_inner->BeginFrame(); }
     void SetTarget(bb::RenderTexture* target) override { m_inner->SetTarget(target); }

@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 
 namespace bb {
 
@@ -14,6 +15,13 @@ FullScreenPass::FullScreenPass(int event, std::shared_ptr<Material> material)
 void FullScreenPass::Execute(RenderContext& context, const RenderingData&) {
     RenderTexture* colour = context.cameraColorTarget();
     if (!m_material || !colour) return;
+    const Shader* shader = Shader::Find(m_material->shader());
+    if (shader && shader->ReadsDestinationInPlace(context)) {
+        // The shader reads the frame before overwriting it: no copy to a temporary.
+        context.SetGlobalTexture(m_sourceID, colour);
+        context.DrawFullScreen(*colour, *m_material, colour);
+        return;
+    }
     RenderTexture& source = context.GetTemporaryRT(m_sourceID, context.cameraTargetDescriptor());
     context.Blit(*colour, source);
     context.SetGlobalTexture(m_sourceID, &source);
@@ -22,6 +30,7 @@ void FullScreenPass::Execute(RenderContext& context, const RenderingData&) {
 
 void FullScreenPass::FrameCleanup(RenderContext& context) {
     context.ReleaseTemporaryRT(m_sourceID);
+    context.SetGlobalTexture(m_sourceID, nullptr);
 }
 
 } // namespace bb

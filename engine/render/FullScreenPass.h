@@ -1,6 +1,7 @@
 #pragma once
 // FullScreenPass: copies the camera colour target to a temporary "_SourceFrame" and redraws the
-// target through a material's shader, which gets the copy as its source.
+// target through a material's shader, which gets the copy as its source. A shader that reads its
+// destination in place (Shader::ReadsDestinationInPlace) gets the target itself, uncopied.
 
 #include "engine/render/RenderPass.h"
 

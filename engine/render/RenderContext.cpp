@@ -79,6 +79,15 @@ void RenderContext::Blit(const Texture& source, RenderTexture& destination) {
     m_device.SetTarget(previous);
     destination.MarkDirty();
     ++m_counters.blits;
+    const bool whole = source.width() == destination.width() && source.height() == destination.height();
+    m_lastBlit = whole ? BlitRecord{source.id(), source.version(), destination.id(), destination.version()}
+                       : BlitRecord{};
+}
+
+bool RenderContext::IsCopyOf(const Texture& copy, const Texture& original) const {
+    return m_lastBlit.destination != 0 && m_lastBlit.destination == copy.id() &&
+           m_lastBlit.destinationVersion == copy.version() && m_lastBlit.source == original.id() &&
+           m_lastBlit.sourceVersion == original.version();
 }
 
 void RenderContext::DrawFullScreen(RenderTexture& destination, const Material& material,

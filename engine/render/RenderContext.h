@@ -36,7 +36,10 @@ public:
     // The colour target of the camera frame being drawn (null outside a camera frame).
     RenderTexture* cameraColorTarget() const { return m_cameraTarget; }
     RenderTargetDescriptor cameraTargetDescriptor() const;
-    void SetCameraColorTarget(RenderTexture* target) { m_cameraTarget = target; }
+    void SetCameraColorTarget(RenderTexture* target) {
+        m_cameraTarget = target;
+        m_lastBlit = {};
+    }
 
     // The temporary target `id` with size `desc`: made (or taken from the pool) if `id` has none,
     // resized if it has one of another size. Its content is undefined until drawn.
@@ -53,6 +56,9 @@ public:
 
     // Copies `source` over the whole of `destination` (scaled if the sizes differ).
     void Blit(const Texture& source, RenderTexture& destination);
+    // True when `copy` holds the same picture as `original`: the last Blit copied `original` into
+    // `copy` and neither was drawn since (a shader can then skip copying one over the other).
+    bool IsCopyOf(const Texture& copy, const Texture& original) const;
     // Draws `material`'s shader over the whole of `destination`. `source` may be null (the shader
     // then reads global textures only).
     void DrawFullScreen(RenderTexture& destination, const Material& material,
@@ -81,6 +87,10 @@ private:
     std::unordered_map<int, const Texture*> m_globals;
     double m_time = 0;
     Counters m_counters;
+    struct BlitRecord {
+        std::uint64_t source = 0, sourceVersion = 0, destination = 0, destinationVersion = 0;
+    };
+    BlitRecord m_lastBlit;
 };
 
 } // namespace bb

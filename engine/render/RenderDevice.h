@@ -49,6 +49,26 @@ public:
     // True when ReadPixels costs about a memory copy (the software renderer): full-screen effects
     // then work on the pixels on the CPU instead of with many blended draws.
     virtual bool cheapReadback() const { return false; }
+    // Lets `target` stand for the output itself (null: none): drawing into it draws on the output
+    // and reading or copying it reads the output, so a frame drawn into it needs no final copy to
+    // the output. False (and no alias) when the device cannot, or the sizes differ.
+    virtual bool SetOutputAlias(const RenderTexture* target) {
+        (void)target;
+        return false;
+    }
+    // True when `target` stands for the output (see SetOutputAlias).
+    virtual bool IsOutputAlias(const RenderTexture& target) const {
+        (void)target;
+        return false;
+    }
+    // The pixels of `target` in place (ARGB8888, top row first, `pitch` bytes a row) after the draws
+    // so far, for effects that compute on the CPU without a readback; null when the device cannot
+    // give them. Valid until the next draw call.
+    virtual std::uint32_t* TargetPixels(const RenderTexture& target, int& pitch) {
+        (void)target;
+        (void)pitch;
+        return nullptr;
+    }
     // The output size in pixels (the window's drawable, or the surface).
     virtual IntSize outputSize() const = 0;
 

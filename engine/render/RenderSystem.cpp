@@ -165,15 +165,18 @@ void RenderSystem::RenderFrame(Engine& engine) {
     // then the passes run once over the result.
     const std::vector<RenderPass*> passes = CollectScreenPasses(engine, screenCameras);
     RenderTexture* screenTarget = passes.empty() ? nullptr : FrameTarget(out);
+    // Where the device allows, the frame target is the output itself: no copy at the end.
+    const bool onOutput = screenTarget && device.SetOutputAlias(screenTarget);
     device.SetTarget(screenTarget);
     if (screenCameras.empty()) device.Clear(palette::Background);
     for (Camera* camera : screenCameras)
         DrawWorld(*camera, screenTarget);
+    if (screenTarget) screenTarget->MarkDirty();
     if (!passes.empty()) RunPasses(passes);
 
     device.SetTarget(nullptr);
     device.SetClip(nullptr);
-    if (screenTarget) {
+    if (screenTarget && !onOutput) {
         device.DrawTexture(*screenTarget, nullptr,
                            {0, 0, static_cast<float>(out.width), static_cast<float>(out.height)}, false,
                            false, {255, 255, 255, 255}, BlendMode::Opaque);
@@ -261,6 +264,7 @@ void RenderSystem::Render(Engine& engine) {
 }
 
 void RenderSystem::Shutdown(Engine&) {
+    m_device->SetOutputAlias(nullptr);
     m_frameTarget.reset();
     internal::ShapeCache::Instance().Clear();
 }

@@ -44,6 +44,13 @@ public:
     virtual void DrawFullScreen(RenderContext& context, RenderTexture& destination, const Material& material,
                                 const Texture* source) const;
 
+    // True when DrawFullScreen can take `destination` itself as its source on this context's device
+    // (it reads every source pixel before writing it), so a pass needs no temporary copy.
+    virtual bool ReadsDestinationInPlace(const RenderContext& context) const {
+        (void)context;
+        return false;
+    }
+
     // The shader named `name` (built-in or registered), or null.
     static const Shader* Find(std::string_view name);
     // Adds (or replaces) a shader under its name.

@@ -168,18 +168,35 @@ void RGBSplitGlitchShader::DrawFullScreen(RenderContext& context, RenderTexture&
     const int w = destination.width(), h = destination.height();
     const Layout layout = MakeLayout(material, context.time(), w, h);
     RenderDevice& device = context.device();
+    const bool inPlace = source == &destination;
     if (layout.split == 0) {
-        device.DrawTexture(*source, nullptr, {0, 0, static_cast<float>(w), static_cast<float>(h)}, false,
-                           false, kWhite, BlendMode::Opaque);
+        if (!inPlace) {
+            device.DrawTexture(*source, nullptr, {0, 0, static_cast<float>(w), static_cast<float>(h)}, false,
+                               false, kWhite, BlendMode::Opaque);
+        }
         return;
     }
-    if (device.cheapReadback() && DrawOnCpu(context, layout, *source)) return;
+    if (device.cheapReadback() && DrawOnCpu(context, layout, *source, destination)) return;
+    // Blended copies of the destination onto itself would read what they write.
+    if (inPlace) return;
     DrawWithCopies(context, layout, *source, static_cast<float>(w), static_cast<float>(h));
 }
 
-bool RGBSplitGlitchShader::DrawOnCpu(RenderContext& context, const Layout& layout,
-                                     const Texture& source) const {
+bool RGBSplitGlitchShader::ReadsDestinationInPlace(const RenderContext& context) const {
+    return context.device().cheapReadback();
+}
+
+bool RGBSplitGlitchShader::DrawOnCpu(RenderContext& context, const Layout& layout, const Texture& source,
+                                     RenderTexture& destination) const {
     RenderDevice& device = context.device();
+    if (&source == &destination) {
+        int pitch = 0;
+        std::uint32_t* pixels = device.TargetPixels(destination, pitch);
+        if (pixels && pitch == destination.width() * 4) {
+            Apply(layout, pixels, pixels, destination.width(), destination.height());
+            return true;
+        }
+    }
     if (!m_input) m_input = Texture::Create(1, 1, "_GlitchInput");
     const Texture* in = &source;
     if (source.isRenderTexture()) {

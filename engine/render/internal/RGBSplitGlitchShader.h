@@ -17,6 +17,9 @@ public:
     ~RGBSplitGlitchShader() override;
     void DrawFullScreen(RenderContext& context, RenderTexture& destination, const Material& material,
                         const Texture* source) const override;
+    // On the software renderer the picture is computed from the pixels read first: the frame can
+    // be its own source.
+    bool ReadsDestinationInPlace(const RenderContext& context) const override;
 
     // One frame's glitch: the channel offset and the torn bands, in pixels (y from the top).
     struct Band {
@@ -29,7 +32,8 @@ public:
         float scanlines = 0; // 0..1 darkening of odd rows
     };
     static Layout MakeLayout(const Material& material, double time, int width, int height);
-    // Applies `layout` to ARGB8888 pixels (`width` x `height`, top row first) into `out`.
+    // Applies `layout` to ARGB8888 pixels (`width` x `height`, top row first) into `out`, which may
+    // be `in` itself (each row is read whole before it is written).
     static void Apply(const Layout& layout, const std::uint32_t* in, std::uint32_t* out, int width,
                       int height);
 
@@ -37,8 +41,10 @@ private:
     // Draws with blended copies and fills (devices whose pixels are costly to read back).
     void DrawWithCopies(RenderContext& context, const Layout& layout, const Texture& source, float width,
                         float height) const;
-    // Reads the source back and computes the picture on the CPU (the software renderer).
-    bool DrawOnCpu(RenderContext& context, const Layout& layout, const Texture& source) const;
+    // Computes the picture on the CPU (the software renderer): in place when the source is the
+    // destination and the device gives its pixels, else from a readback, drawn over the destination.
+    bool DrawOnCpu(RenderContext& context, const Layout& layout, const Texture& source,
+                   RenderTexture& destination) const;
 
     mutable std::shared_ptr<Texture> m_input;  // the source's pixels (CPU path)
     mutable std::shared_ptr<Texture> m_output; // the glitched picture (CPU path)

@@ -72,7 +72,8 @@ void TransitionShader::DrawFullScreen(RenderContext& context, RenderTexture& des
     const float progress = material.GetFloat("_Progress");
     const bool blackout = material.GetFloat("_Blackout") >= 0.5f;
     const float w = static_cast<float>(destination.width()), h = static_cast<float>(destination.height());
-    if (next)
+    // The live frame is usually a fresh copy of the destination, which then already shows it.
+    if (next && next != &destination && !context.IsCopyOf(*next, destination))
         device.DrawTexture(*next, nullptr, {0, 0, w, h}, false, false, {255, 255, 255, 255},
                            BlendMode::Opaque);
 

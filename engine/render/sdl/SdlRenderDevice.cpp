@@ -132,6 +132,71 @@ IntSize SdlRenderDevice::outputSize() const {
     return s;
 }
 
+bool SdlRenderDevice::SetOutputAlias(const RenderTexture* target) {
+    m_outputAlias = 0;
+    if (!target) return true;
+    // Only the surface device owns its output's pixels.
+    if (!m_surface || target->width() != m_surface->w || target->height() != m_surface->h) return false;
+    m_outputAlias = target->id();
+    auto cached = m_textures.find(target->id());
+    if (cached != m_textures.end()) {
+        SDL_DestroyTexture(cached->second.texture);
+        m_textures.erase(cached);
+    }
+    return true;
+}
+
+bool SdlRenderDevice::IsOutputAlias(const RenderTexture& target) const {
+    return m_outputAlias != 0 && target.id() == m_outputAlias && m_surface &&
+           target.width() == m_surface->w && target.height() == m_surface->h;
+}
+
+std::uint32_t* SdlRenderDevice::TargetPixels(const RenderTexture& target, int& pitch) {
+    if (!IsOutputAlias(target) || SDL_MUSTLOCK(m_surface)) return nullptr;
+    // Queued draws land on the surface first.
+    SDL_RenderFlush(m_renderer);
+    pitch = m_surface->pitch;
+    return static_cast<std::uint32_t*>(m_surface->pixels);
+}
+
+void SdlRenderDevice::DrawOutputAlias(const Rect* source, const Rect& destination, bool flipX, bool flipY,
+                                      Color32 tint, BlendMode blend) {
+    SDL_RenderFlush(m_renderer);
+    const int w = m_surface->w, h = m_surface->h;
+    const bool plainCopy = !source && !flipX && !flipY && tint == Color32{255, 255, 255, 255} &&
+                           blend == BlendMode::Opaque && !SDL_RenderIsClipEnabled(m_renderer);
+    const bool whole = std::fabs(destination.x) < 0.5f && std::fabs(destination.y) < 0.5f &&
+                       std::fabs(destination.width - static_cast<float>(w)) < 0.5f &&
+                       std::fabs(destination.height - static_cast<float>(h)) < 0.5f;
+    if (plainCopy && whole && m_target && !IsOutputAlias(*m_target) && m_target->width() == w &&
+        m_target->height() == h) {
+        // One copy from the surface into the target (a target texture cannot be locked).
+        if (SDL_Texture* t = DeviceTexture(*m_target)) {
+            if (SDL_UpdateTexture(t, nullptr, m_surface->pixels, m_surface->pitch) == 0) {
+                ++m_drawCalls;
+                return;
+            }
+        }
+    }
+    DrawTexture(OutputShadow(), source, destination, flipX, flipY, tint, blend);
+}
+
+const Texture& SdlRenderDevice::OutputShadow() {
+    SDL_RenderFlush(m_renderer);
+    const int w = m_surface->w, h = m_surface->h;
+    if (!m_aliasShadow) m_aliasShadow = Texture::Create(w, h, "_OutputShadow");
+    if (m_aliasShadow->width() != w || m_aliasShadow->height() != h) m_aliasShadow->Resize(w, h);
+    const auto rowBytes = static_cast<std::size_t>(w) * 4;
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(m_aliasShadow->pixels() + static_cast<std::size_t>(y) * w,
+                    static_cast<const std::uint8_t*>(m_surface->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * m_surface->pitch,
+                    rowBytes);
+    }
+    m_aliasShadow->MarkDirty();
+    return *m_aliasShadow;
+}
+
 SDL_Texture* SdlRenderDevice::DeviceTexture(const Texture& texture) {
     Cached& c = m_textures[texture.id()];
     const bool target = texture.isRenderTexture();
@@ -195,7 +260,8 @@ void SdlRenderDevice::BeginFrame() {
 
 void SdlRenderDevice::SetTarget(RenderTexture* target) {
     m_target = target;
-    SDL_SetRenderTarget(m_renderer, target ? DeviceTexture(*target) : nullptr);
+    const bool output = !target || IsOutputAlias(*target);
+    SDL_SetRenderTarget(m_renderer, output ? nullptr : DeviceTexture(*target));
 }
 
 void SdlRenderDevice::SetClip(const Rect* pixels) {
@@ -224,6 +290,14 @@ void SdlRenderDevice::FillRect(const Rect& pixels, Color32 color, BlendMode blen
 
 void SdlRenderDevice::DrawTexture(const Texture& texture, const Rect* source, const Rect& destination,
                                   bool flipX, bool flipY, Color32 tint, BlendMode blend) {
+    if (texture.isRenderTexture() && IsOutputAlias(static_cast<const RenderTexture&>(texture))) {
+        // The output drawn onto itself 1:1 is already there.
+        if (m_target && m_target->id() == texture.id() && !source && !flipX && !flipY &&
+            blend == BlendMode::Opaque && tint == Color32{255, 255, 255, 255})
+            return;
+        DrawOutputAlias(source, destination, flipX, flipY, tint, blend);
+        return;
+    }
     Cached* c = Prepare(texture, tint, blend);
     if (!c) return;
     SDL_Rect src;
@@ -249,6 +323,10 @@ void SdlRenderDevice::DrawTexture(const Texture& texture, const Rect* source, co
 void SdlRenderDevice::DrawGeometry(const Texture* texture, std::span<const DeviceVertex> vertices,
                                    std::span<const int> indices, BlendMode blend) {
     SDL_Texture* t = nullptr;
+    if (texture && texture->isRenderTexture() && IsOutputAlias(static_cast<const RenderTexture&>(*texture))) {
+        // Rare: geometry textured with the output itself goes through the shadow copy.
+        texture = &OutputShadow();
+    }
     if (texture) {
         // Vertex colours carry the tint; the texture's own modulation stays neutral.
         Cached* c = Prepare(*texture, {255, 255, 255, 255}, blend);
@@ -269,6 +347,7 @@ void SdlRenderDevice::Present() {
 bool SdlRenderDevice::ReadPixels(const RenderTexture* source, Texture& out) {
     SDL_Texture* previous = SDL_GetRenderTarget(m_renderer);
     IntSize size;
+    if (source && IsOutputAlias(*source)) source = nullptr;
     if (source) {
         SDL_Texture* t = DeviceTexture(*source);
         if (!t) return false;

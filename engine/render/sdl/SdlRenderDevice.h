@@ -37,6 +37,9 @@ public:
     std::string backendName() const override;
     bool drawsPixels() const override { return true; }
     bool cheapReadback() const override { return m_software; }
+    bool SetOutputAlias(const RenderTexture* target) override;
+    bool IsOutputAlias(const RenderTexture& target) const override;
+    std::uint32_t* TargetPixels(const RenderTexture& target, int& pitch) override;
     IntSize outputSize() const override;
     void BeginFrame() override;
     void SetTarget(RenderTexture* target) override;
@@ -63,6 +66,12 @@ private:
     };
     SdlRenderDevice() = default;
     Cached* Prepare(const Texture& texture, Color32 tint, BlendMode blend);
+    // Draws the output alias as a source: a plain full copy goes straight from the surface into the
+    // current target; anything else through a shadow copy of the surface.
+    void DrawOutputAlias(const Rect* source, const Rect& destination, bool flipX, bool flipY, Color32 tint,
+                         BlendMode blend);
+    // The output's pixels copied into a texture that can be drawn from.
+    const Texture& OutputShadow();
 
     std::unique_ptr<SdlWindow> m_window;
     SDL_Surface* m_surface = nullptr;
@@ -70,6 +79,8 @@ private:
     RenderTexture* m_target = nullptr;
     std::unordered_map<std::uint64_t, Cached> m_textures;
     bool m_software = false;
+    std::uint64_t m_outputAlias = 0;        // id of the render texture that stands for the output
+    std::shared_ptr<Texture> m_aliasShadow; // the output's pixels as a drawable texture (rare cases)
 };
 
 } // namespace bb

@@ -4,6 +4,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TransitionRenderFeature.h"
+#include "engine/render/internal/RGBSplitGlitchShader.h"
 
 #include <SDL_image.h>
 #include <filesystem>
@@ -143,6 +144,45 @@ TEST_F(Pipeline, TheGlitchSplitsTheChannelsAndKeepsTheFrameSize) {
     EXPECT_TRUE(Near(left, {255, 0, 0, 255}));
     EXPECT_TRUE(Near(right, {0, 0, 255, 255}));
     EXPECT_TRUE(Near(At(*plain, 160 - 15 - 2, 90), {0, 0, 0, 255}));
+}
+
+// The glitch works on the frame in place on the software renderer; its picture must stay the one
+// its CPU formula gives for the frame beneath, alone and after the transition (which runs first).
+TEST_F(Pipeline, TheGlitchedFrameIsItsFormulaAppliedToTheFrameBeneath) {
+    UseSoftwareDevice(320, 180);
+    MainCamera({0, 0}, 1.5f);
+    Camera::main()->backgroundColor = ToColor(Color32{20, 30, 60, 255});
+    Sprite("a", {-1.2f, 0.4f}, SpriteShape::Circle, ToColor(Color32{250, 200, 40, 255}), {1, 1});
+    Sprite("b", {0.3f, -0.5f}, SpriteShape::Rectangle, ToColor(Color32{40, 230, 255, 255}), {2, 0.6f});
+    Sprite("c", {1.5f, 0.8f}, SpriteShape::Ring, ToColor(Color32{255, 60, 60, 255}), {0.8f, 0.8f});
+    engine->time().unscaledTime = 1.37;
+    const auto& material = *Glitch().passMaterial;
+    const auto layout = internal::RGBSplitGlitchShader::MakeLayout(material, 1.37, 320, 180);
+    ASSERT_FALSE(layout.bands.empty()); // a time whose layout tears bands
+    ASSERT_GT(layout.scanlines, 0.0f);
+    auto expectGlitchOf = [&](const Texture& beneath, const Texture& glitched) {
+        std::vector<std::uint32_t> expected(static_cast<std::size_t>(320) * 180);
+        internal::RGBSplitGlitchShader::Apply(layout, beneath.pixels(), expected.data(), 320, 180);
+        int differing = 0;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            differing += expected[i] != glitched.pixels()[i];
+        EXPECT_EQ(differing, 0);
+    };
+    struct Case {
+        const char* name;
+        bool transition;
+    };
+    for (const Case c : {Case{"glitch alone", false}, Case{"after the transition", true}}) {
+        SCOPED_TRACE(c.name);
+        Glitch().SetActive(false);
+        if (c.transition) StartTransition(0.3f, 0);
+        auto beneath = Frame();
+        Glitch().SetActive(true);
+        auto glitched = Frame();
+        EXPECT_EQ(render->stats().passes, c.transition ? 2 : 1);
+        expectGlitchOf(*beneath, *glitched);
+        Transition().ResetTransitionState();
+    }
 }
 
 TEST_F(Pipeline, AScreenshotIsAPngOfTheFrameAndABadFolderIsReported) {
