@@ -37,8 +37,36 @@ void UnfreezePlayer() {
     if (Connected().UnfreezePlayer) Connected().UnfreezePlayer();
 }
 
-void StartDialogue(SpeakerGroupKey key, std::function<void()> action) {
-    if (Connected().StartDialogue) Connected().StartDialogue(key, std::move(action));
+void StartDialogue(SpeakerGroupKey key, std::function<void()> callback) {
+    if (Connected().StartDialogue) {
+        Connected().StartDialogue(key, std::move(callback));
+    } else if (callback) {
+        callback();
+    }
+}
+
+void ShowPluginBtn(AbilityType type) {
+    if (Connected().ShowPluginBtn) Connected().ShowPluginBtn(type);
+}
+
+void HidePluginBtn(AbilityType type) {
+    if (Connected().HidePluginBtn) Connected().HidePluginBtn(type);
+}
+
+void SetControlAbilityType(AbilityType type) {
+    if (Connected().SetControlAbilityType) Connected().SetControlAbilityType(type);
+}
+
+bb::Vec2 MobileDirection() {
+    return Connected().MobileDirection ? Connected().MobileDirection() : bb::Vec2{};
+}
+
+bool MobileJump() {
+    return Connected().MobileJump ? Connected().MobileJump() : false;
+}
+
+void ClearMobileJump() {
+    if (Connected().ClearMobileJump) Connected().ClearMobileJump();
 }
 
 } // namespace game::seams

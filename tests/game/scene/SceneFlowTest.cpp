@@ -1,3 +1,4 @@
+#include "engine/physics/PhysicsSystem.h"
 #include "game/framework/GameManager.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/scene/SceneChangeManager.h"
@@ -26,7 +27,9 @@ protected:
     }
     // The game as launched: the persistent scene, then its first frame and the menu's.
     void Launch() {
-        MakeEngine("Persistent");
+        // The persistent scene holds the character's body: it needs the physics system, as in the game.
+        MakeEngine().AddSystem(std::make_unique<bb::PhysicsSystem>());
+        EXPECT_TRUE(engine->LoadPersistentScene("Persistent"));
         Step();
         EXPECT_FALSE(IsLoaded("Menu")); // requested on the first frame, up on the next
         Step();

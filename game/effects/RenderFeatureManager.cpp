@@ -1,0 +1,99 @@
+#include "game/effects/RenderFeatureManager.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/RGBSplitGlitchFeature.h"
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+namespace game {
+
+void RenderFeatureManager::Awake() {
+    SingletonComponent::Awake();
+    if (object().destroyPending()) return;
+    if (bb::RenderSystem* render = bb::RenderSystem::Current()) rendererData = &render->rendererData();
+    if (rendererData != nullptr) CloseAllFeatures();
+}
+
+void RenderFeatureManager::OnEnable() {
+    FindRenderFeature();
+}
+
+void RenderFeatureManager::CloseAllFeatures() {
+    ToggleFeatureByType<bb::RGBSplitGlitchFeature>(false);
+}
+
+void RenderFeatureManager::FindRenderFeature() {
+    if (renderFeature != nullptr) return;
+    bb::RenderSystem* render = bb::RenderSystem::Current();
+    // Runs without rendering (tools, tests) have no pipeline to search; transitions then never
+    // start and the character respawns at once (Role::Die warns).
+    if (render == nullptr) return;
+    renderFeature = render->rendererData().FindFeature<bb::TransitionRenderFeature>();
+    if (renderFeature == nullptr) {
+        bb::Log::Error("RenderFeatureManager: no TransitionRenderFeature in the pipeline's renderers");
+        return;
+    }
+    renderFeature->settings.transitionMaterial = transitionMaterial;
+    renderFeature->Create();
+    SetProgress(0);
+    renderFeature->ResetTransitionState();
+    isTransitioning = false;
+}
+
+void RenderFeatureManager::SetProgress(float value) {
+    progress = value;
+    if (transitionMaterial) transitionMaterial->SetFloat("_Progress", value);
+}
+
+bool RenderFeatureManager::StartTransition(std::function<void()> action) {
+    if (isTransitioning || !CanRun()) return false;
+    StartRoutine(FirstHalf(std::move(action)));
+    return true;
+}
+
+bool RenderFeatureManager::StartTransition2() {
+    if (!isTransitioning || !CanRun()) return false;
+    StartRoutine(SecondHalf());
+    return true;
+}
+
+bb::Routine RenderFeatureManager::FirstHalf(std::function<void()> action) {
+    isTransitioning = true;
+    renderFeature->isTransitioning = true;
+    progress = 0;
+    transitionMaterial->SetFloat("_Blackout", blackoutIntensity);
+    co_await bb::NextFrame();
+    const float half = transitionTime * 0.5f;
+    for (float elapsed = 0; elapsed < half;) {
+        elapsed += bb::Time::deltaTime();
+        SetProgress(std::clamp(elapsed / transitionTime, 0.0f, 1.0f));
+        co_await bb::NextFrame();
+    }
+    SetProgress(0.5f);
+    if (action) action();
+}
+
+bb::Routine RenderFeatureManager::SecondHalf() {
+    const float half = transitionTime * 0.5f;
+    for (float elapsed = 0; elapsed < half;) {
+        elapsed += bb::Time::deltaTime();
+        SetProgress(0.5f + 0.5f * std::clamp(elapsed / transitionTime, 0.0f, 1.0f));
+        co_await bb::NextFrame();
+    }
+    SetProgress(1);
+    co_await bb::NextFrame();
+    SetProgress(0);
+    if (renderFeature != nullptr) renderFeature->ResetTransitionState();
+    isTransitioning = false;
+}
+
+void RenderFeatureManager::Describe(bb::TypeInfo<RenderFeatureManager>& t) {
+    t.Field("transitionMaterial", &RenderFeatureManager::transitionMaterial)
+        .Field("transitionTime", &RenderFeatureManager::transitionTime)
+        .Field("blackoutIntensity", &RenderFeatureManager::blackoutIntensity);
+}
+
+} // namespace game
+
+BB_REGISTER_COMPONENT(game::RenderFeatureManager);

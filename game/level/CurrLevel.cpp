@@ -1,0 +1,26 @@
+#include "game/level/CurrLevel.h"
+
+#include "game/level/LevelManager.h"
+
+namespace game {
+
+void CurrLevel::Start() {
+    Room();
+}
+
+Level* CurrLevel::Room() {
+    if (!currLevel) currLevel = object().GetComponentInParent<Level>();
+    return currLevel.get();
+}
+
+void CurrLevel::ToCurrLevel() {
+    if (LevelManager* levels = LevelManager::Instance()) levels->ToCurrLevel(*this);
+}
+
+void CurrLevel::Describe(bb::TypeInfo<CurrLevel>& t) {
+    t.Field("currLevel", &CurrLevel::currLevel).Op("ToCurrLevel", &CurrLevel::ToCurrLevel);
+}
+
+} // namespace game
+
+BB_REGISTER_COMPONENT(game::CurrLevel);

@@ -1,0 +1,43 @@
+#pragma once
+// RoomGeometry: a room's solid ground and lethal hazards authored as a character grid, turned on
+// creation into as few boxes as possible (runs of a row merged, then equal runs of adjacent rows).
+// Row 0 is the top; the object's origin is the top-left corner of cell (0, 0); each cell is
+// `cellSize` units square. '#' is ground (layer `groundLayer`, a solid collider, the solid look),
+// '^' a lethal "ClearProgram" hazard (layer `hazardLayer`, a trigger, the lethal look); any other
+// character is empty. docs/rooms.md describes the format.
+
+#include "engine/core/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+class RoomGeometry : public bb::Component {
+    BB_COMPONENT(RoomGeometry)
+public:
+    // One rectangle of equal cells, in cells: columns [x, x + width), rows [y, y + height).
+    struct Block {
+        char cell = ' ';
+        int x = 0, y = 0, width = 0, height = 0;
+        bool operator==(const Block&) const = default;
+    };
+
+    std::vector<std::string> rows;
+    float cellSize = 1;
+    std::string groundLayer = "Ground";
+    std::string hazardLayer = "Hazard";
+
+    // The merged blocks of the '#' and '^' cells of `grid`, top to bottom, left to right.
+    static std::vector<Block> Merge(const std::vector<std::string>& grid);
+
+    static void Describe(bb::TypeInfo<RoomGeometry>& t);
+
+protected:
+    void Awake() override;
+
+private:
+    void Build(const Block& block);
+};
+
+} // namespace game

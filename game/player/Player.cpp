@@ -1,0 +1,68 @@
+#include "game/player/Player.h"
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "game/level/CurrLevel.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/PlayerMovement.h"
+
+namespace game {
+
+void Player::Start() {
+    SetUpFirstFrame();
+}
+
+void Player::SetUpFirstFrame() {
+    if (m_setUp) return;
+    m_setUp = true;
+    for (AbilityType type : {AbilityType::Teleport, AbilityType::Clone, AbilityType::Sacle}) {
+        if (bb::Component* ability = PlayerManager::FindAbility(object(), type)) ability->SetEnabled(false);
+    }
+    IsDie = false;
+}
+
+void Player::LoadData(PlayerData& playerData) {
+    PlayerManager* manager = PlayerManager::Instance();
+    if (manager == nullptr) return;
+    // A copy: learning may not change the list, but the loop must not depend on that.
+    const auto abilities = playerData.GetAbilities();
+    for (const auto& abilityData : abilities)
+        manager->LearnAbility(abilityData, true);
+}
+
+void Player::StopMove() {
+    if (auto* movement = GetComponent<PlayerMovement>()) movement->StopMove();
+}
+
+void Player::RestartMove() {
+    if (auto* movement = GetComponent<PlayerMovement>()) movement->RestartMove();
+}
+
+void Player::OnTriggerEnter2D(bb::BoxCollider2D& other) {
+    CheckTag(other.object().tag(), other.object(), false);
+}
+
+void Player::OnTriggerStay2D(bb::BoxCollider2D& other) {
+    if (!other.object().CompareTag("CurrLevel")) return;
+    if (auto* room = other.object().GetComponent<CurrLevel>()) room->ToCurrLevel();
+}
+
+void Player::OnTriggerExit2D(bb::BoxCollider2D& other) {
+    CheckTagExit(other.object().tag(), other.object(), false);
+}
+
+void Player::OnCollisionEnter2D(const bb::Collision2D& collision) {
+    CheckTag(collision.object->tag(), *collision.object, false);
+}
+
+void Player::OnCollisionExit2D(const bb::Collision2D& collision) {
+    CheckTagExit(collision.object->tag(), *collision.object, false);
+}
+
+void Player::Describe(bb::TypeInfo<Player>& t) {
+    t.Base<Role>().Op("StopMove", &Player::StopMove).Op("RestartMove", &Player::RestartMove);
+}
+
+} // namespace game
+
+BB_REGISTER_COMPONENT(game::Player);

@@ -1,0 +1,134 @@
+#include "game/player/PlayerMovement.h"
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/platform/Platform.h"
+#include "game/audio/AudioManager.h"
+#include "game/framework/Seams.h"
+#include "game/player/PlayerAnimation.h"
+#include "game/player/PlayerClone.h"
+#include "game/player/Role.h"
+
+#include <cmath>
+
+namespace game {
+
+namespace {
+constexpr float kRayLift = 0.01f; // the foot rays start just above the feet
+const bb::Vec2 kDown{0, -1};
+} // namespace
+
+void PlayerMovement::Start() {
+    if (!pa) pa = GetComponent<PlayerAnimation>();
+    if (!rb) rb = GetComponent<bb::RigidBody2D>();
+    if (bb::Platform::IsPhone()) jumpHeight *= 1.12f;
+}
+
+void PlayerMovement::Update() {
+    if (bb::Input::GetButtonDown("Jump") || seams::MobileJump()) {
+        isJumpRequested = true;
+        jumpBufferCounter = jumpBufferTime;
+    }
+    jumpBufferCounter -= bb::Time::deltaTime();
+}
+
+void PlayerMovement::FixedUpdate() {
+    if (IsStopMove || IsDead()) return;
+    PhysicsCheck();
+    GroundMovement();
+    MidAirMovement();
+}
+
+void PlayerMovement::StopMove() {
+    IsStopMove = true;
+    if (bb::RigidBody2D* body = Body()) body->SetBodyType(bb::RigidbodyType2D::Static);
+}
+
+void PlayerMovement::RestartMove() {
+    IsStopMove = false;
+    if (bb::RigidBody2D* body = Body()) body->SetBodyType(bb::RigidbodyType2D::Dynamic);
+}
+
+void PlayerMovement::PhysicsCheck() {
+    const bb::RaycastHit2D left = Raycast({-footOffset, kRayLift}, kDown, groundDistance, groundLayer);
+    const bb::RaycastHit2D right = Raycast({footOffset, kRayLift}, kDown, groundDistance, groundLayer);
+    isOnGround = static_cast<bool>(left) || static_cast<bool>(right);
+}
+
+void PlayerMovement::GroundMovement() {
+    if (IsDead()) return;
+    float x = bb::Input::GetAxis("Horizontal");
+    if (x == 0) x = seams::MobileDirection().x;
+    xVelocity = x;
+    if (bb::RigidBody2D* body = Body())
+        body->SetVelocity({x * (isJump ? speedJump : speed), body->velocity().y});
+    FilpDirction();
+}
+
+void PlayerMovement::FilpDirction() {
+    if (IsDead() || xVelocity == 0) return;
+    const float yaw = xVelocity < 0 ? 180.0f : 0.0f;
+    const bb::Vec3 e = transform().eulerAngles();
+    transform().SetEulerAngles({e.x, yaw, e.z});
+    if (pa) pa->PlayWalk();
+}
+
+void PlayerMovement::MidAirMovement() {
+    if (GetComponent<PlayerClone>() != nullptr) return;
+    bb::RigidBody2D* body = Body();
+    if (body == nullptr) return;
+    bb::Vec2 v = body->velocity();
+    if (isJumpRequested && isOnGround && !isJump && jumpBufferCounter > 0) {
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(AUDIO_SOUND_ID::SOUND_JUMP);
+        isJump = true;
+        v.y = std::sqrt(jumpHeight * -2 * gravity);
+    }
+    isJump = !isOnGround;
+    v.y += gravity * bb::Time::fixedDeltaTime();
+    if (isOnGround && v.y < 0) v.y = -jumpHeight;
+    body->SetVelocity(v);
+    if (bb::Input::GetButtonUp("Jump") || seams::MobileJump()) {
+        isJumpRequested = false;
+        seams::ClearMobileJump();
+    }
+}
+
+bb::RaycastHit2D PlayerMovement::Raycast(bb::Vec2 offset, bb::Vec2 rayDiraction, float length,
+                                         bb::LayerMask layer) const {
+    return bb::Physics2D::Raycast(transform().position().xy() + offset, rayDiraction, length, layer);
+}
+
+bb::RigidBody2D* PlayerMovement::Body() {
+    if (!rb) rb = GetComponent<bb::RigidBody2D>();
+    return rb.get();
+}
+
+Role* PlayerMovement::OwnRole() const {
+    return GetComponent<Role>();
+}
+
+bool PlayerMovement::IsDead() const {
+    const Role* role = OwnRole();
+    return role != nullptr && role->IsDie;
+}
+
+void PlayerMovement::Describe(bb::TypeInfo<PlayerMovement>& t) {
+    t.Field("pa", &PlayerMovement::pa)
+        .Field("rb", &PlayerMovement::rb)
+        .Field("speed", &PlayerMovement::speed)
+        .Field("speedJump", &PlayerMovement::speedJump)
+        .Field("footOffset", &PlayerMovement::footOffset)
+        .Field("groundDistance", &PlayerMovement::groundDistance)
+        .Field("groundLayer", &PlayerMovement::groundLayer)
+        .Field("trapLayer", &PlayerMovement::trapLayer)
+        .Field("jumpHeight", &PlayerMovement::jumpHeight)
+        .Field("gravity", &PlayerMovement::gravity)
+        .Field("jumpBufferTime", &PlayerMovement::jumpBufferTime)
+        .Op("StopMove", &PlayerMovement::StopMove)
+        .Op("RestartMove", &PlayerMovement::RestartMove);
+}
+
+} // namespace game
+
+BB_REGISTER_COMPONENT(game::PlayerMovement);

@@ -1,0 +1,66 @@
+#pragma once
+// PlayerMovement: runs and jumps a character body. The jump press is buffered every frame; every
+// physics step the two foot rays check the ground, the body's velocity is set directly, the
+// component's own gravity is added and a standing body is stuck to the ground. The character faces
+// its direction of travel by a yaw of 0 or 180 degrees. A clone runs with the same input but never
+// jumps. StopMove / RestartMove freeze and release the body (static / dynamic).
+
+#include "engine/core/Component.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/RaycastHit2D.h"
+#include "engine/physics/RigidBody2D.h"
+
+namespace game {
+
+class PlayerAnimation;
+class Role;
+
+class PlayerMovement : public bb::Component {
+    BB_COMPONENT(PlayerMovement)
+public:
+    bb::Ref<PlayerAnimation> pa;
+    bb::Ref<bb::RigidBody2D> rb;
+    // Horizontal speed on the ground and in the air, units/s per unit of input.
+    float speed = 0;
+    float speedJump = 0;
+    bool isOnGround = false;
+    bool isJump = false;
+    // Each foot ray starts this far left and right of the origin.
+    float footOffset = 0;
+    float groundDistance = 10;
+    bb::LayerMask groundLayer;
+    bb::LayerMask trapLayer;
+    // The horizontal input of the latest physics step, -1..1.
+    float xVelocity = 0;
+    float jumpHeight = 2;
+    // Units/s^2, added by this component every physics step.
+    float gravity = -15;
+    float jumpBufferTime = 0.15f;
+    // Time left of the current press; counts down every frame and may go negative.
+    float jumpBufferCounter = 0;
+    bool isJumpRequested = false;
+    bool IsStopMove = false;
+
+    void StopMove();
+    void RestartMove();
+    void PhysicsCheck();
+    void GroundMovement();
+    void MidAirMovement();
+    void FilpDirction();
+    // The first hit of a ray from this object's world position plus `offset`; empty for none.
+    bb::RaycastHit2D Raycast(bb::Vec2 offset, bb::Vec2 rayDiraction, float length, bb::LayerMask layer) const;
+
+    static void Describe(bb::TypeInfo<PlayerMovement>& t);
+
+protected:
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+private:
+    bb::RigidBody2D* Body();
+    Role* OwnRole() const;
+    bool IsDead() const;
+};
+
+} // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+// Role: a character body (the player or a clone). It owns the contact dispatch (CheckTag and
+// CheckTagExit turn the tag of what it touched into a call on that object's component), death
+// (Die) and respawn at the last save point (ResetPlayer), including the end of the game once the
+// boss is defeated.
+
+#include "engine/core/Component.h"
+
+#include <string>
+
+namespace game {
+
+class Role : public bb::Component {
+    BB_COMPONENT(Role)
+public:
+    bool IsDie = false;
+    // Halved while the scale ability is active.
+    float PlayerWetght = 2;
+
+    // Dies: sound, frozen, and (for the player) the screen transition with the respawn at its
+    // middle. Each call counts a death; after the boss is defeated it ends the game instead.
+    void Die();
+    // Back at the saved position, alive, moving, with the abilities' cooldowns restarted.
+    void ResetPlayer();
+    void CheckTag(const std::string& tag, bb::SceneObject& target, bool IsClone);
+    void CheckTagExit(const std::string& tag, bb::SceneObject& target, bool IsClone);
+
+    bool IsClone() const;
+
+    static void Describe(bb::TypeInfo<Role>& t);
+
+private:
+    void EndGame();
+    void StartRespawnTransition();
+};
+
+} // namespace game

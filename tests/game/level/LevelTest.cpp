@@ -1,0 +1,147 @@
+#include "engine/cameras/CameraBrain.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "game/level/FollowPlayer.h"
+#include "game/level/LevelManager.h"
+#include "game/level/RoomGeometry.h"
+#include "game/support/PlayerWorld.h"
+
+namespace {
+
+using game::LevelManager;
+using gametest::PlayerWorld;
+namespace fs = std::filesystem;
+
+class LevelTest : public PlayerWorld {
+protected:
+    // The world plus the level manager, a main camera with a brain, and the chapter's rooms.
+    void Begin(std::optional<std::string> savedLevel = std::nullopt) {
+        MakeWorld();
+        bb::SceneObject* camera = engine->CreateObject("MainCamera");
+        camera->SetTag("MainCamera");
+        camera->AddComponent<bb::Camera>();
+        brain = camera->AddComponent<bb::CameraBrain>();
+        cameras = engine->CreateObject("VirtualCameraManager")->AddComponent<game::VirtualCameraManager>();
+        levels = engine->CreateObject("LevelManager")->AddComponent<LevelManager>();
+        Step();
+        saves->gameData().SaveLevel = savedLevel;
+        StartGame();
+        engine->LoadScene("Chapter1");
+        Step(2);
+    }
+    bool CameraOn(const char* room) const {
+        return engine->Find(room)->GetComponent<game::Level>()->Camera()->enabled();
+    }
+    game::CurrLevel& Trigger(const char* room) const {
+        return *engine->Find(std::string("Levels/") + room + "/trigger")->GetComponent<game::CurrLevel>();
+    }
+
+    bb::CameraBrain* brain = nullptr;
+    game::VirtualCameraManager* cameras = nullptr;
+    LevelManager* levels = nullptr;
+};
+
+TEST_F(LevelTest, TheChapterStartsInTheSavedRoomOrLevel1WithEveryOtherCameraOff) {
+    struct Case {
+        std::optional<std::string> saved;
+        const char* current;
+        int warnings;
+    };
+    const Case cases[] = {{std::nullopt, "Level1", 0}, {"Level2", "Level2", 0}, {"NoSuchRoom", "Level1", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        engine.reset();
+        game::ResetSingletonsForTests();
+        game::EventHandler::ResetForTests();
+        log.clear();
+        Begin(c.saved);
+        ASSERT_NE(levels->GetCurrLevel(), nullptr);
+        EXPECT_EQ(levels->GetCurrLevel()->object().name(), c.current);
+        for (const char* room : {"Level1", "Level2", "Level3"}) {
+            EXPECT_EQ(CameraOn(room), std::string(room) == c.current) << room;
+        }
+        EXPECT_EQ(Count(bb::LogLevel::Warning, "NoSuchRoom"), c.warnings);
+        EXPECT_TRUE(saves->playerData().HasEenterLevel(c.current)) << "the start room counts as entered";
+        EXPECT_FALSE(fs::exists(dataDir / "dataPlayer.sav")) << "but nothing is written for it";
+    }
+}
+
+TEST_F(LevelTest, CrossingIntoAnotherRoomSwitchesCamerasRecordsItOnceAndWritesEveryCrossing) {
+    Begin();
+    levels->ToCurrLevel(Trigger("Level1"));
+    EXPECT_FALSE(fs::exists(dataDir / "dataPlayer.sav")) << "the current room: nothing happens";
+    levels->ToCurrLevel(Trigger("Level2"));
+    EXPECT_TRUE(CameraOn("Level2"));
+    EXPECT_FALSE(CameraOn("Level1"));
+    EXPECT_TRUE(fs::exists(dataDir / "dataPlayer.sav"));
+    fs::remove(dataDir / "dataPlayer.sav");
+    levels->ToCurrLevel(Trigger("Level1"));
+    levels->ToCurrLevel(Trigger("Level2"));
+    EXPECT_TRUE(fs::exists(dataDir / "dataPlayer.sav")) << "written again on every change";
+    EXPECT_EQ(*saves->playerData().EnterLevels, (std::vector<std::string>{"Level1", "Level2"}));
+}
+
+TEST_F(LevelTest, AppointingTheCurrentRoomKeepsItsCameraAndSavesItsName) {
+    Begin();
+    levels->ToAppointLevel(*levels->GetCurrLevel());
+    EXPECT_TRUE(CameraOn("Level1"));
+    EXPECT_EQ(saves->gameData().SaveLevel, "Level1");
+}
+
+TEST_F(LevelTest, ResettingWithoutASavedRoomShowsLevel1AndPutsTheCharacterAtTheManagersOrigin) {
+    Begin();
+    levels->ToCurrLevel(Trigger("Level3"));
+    player->transform().SetLocalPosition({4, 2, 0});
+    levels->ResetLevel();
+    EXPECT_EQ(player->transform().localPosition(), (bb::Vec3{0, 0, 0}));
+    EXPECT_TRUE(CameraOn("Level1"));
+    EXPECT_FALSE(CameraOn("Level3"));
+}
+
+TEST_F(LevelTest, OnlyCameraActivationsAfterTheFirstFreezeTimeForHalfASecondOfRealTime) {
+    Begin();
+    cameras->ActivatedCamera();
+    EXPECT_FLOAT_EQ(bb::Time::timeScale(), 1);
+    levels->ToCurrLevel(Trigger("Level2")); // the second activation
+    EXPECT_FLOAT_EQ(bb::Time::timeScale(), 0);
+    Step(24);
+    EXPECT_FLOAT_EQ(bb::Time::timeScale(), 0);
+    Step(2);
+    EXPECT_FLOAT_EQ(bb::Time::timeScale(), 1);
+    EXPECT_EQ(brain->defaultBlend.style, bb::CameraBlendStyle::EaseInOut);
+    EXPECT_FLOAT_EQ(brain->defaultBlend.time, 0.5f);
+}
+
+TEST_F(LevelTest, FollowPlayerLandsOnItsTargetWhenTheFrameIsLongEnough) {
+    MakeWorld();
+    bb::SceneObject* token = engine->CreateObject("Token");
+    auto* follow = token->AddComponent<game::FollowPlayer>();
+    bb::SceneObject* target = engine->CreateObject("Target");
+    target->transform().SetPosition({3, 1, 0});
+    target->transform().SetEulerAngles({0, 180, 0});
+    follow->player = target;
+    engine->Step(0.25);
+    EXPECT_NEAR(token->transform().position().x, 3.5f, 1e-4) << "mirrored: the offset's x turns round";
+    EXPECT_NEAR(token->transform().position().y, 1.5f, 1e-4);
+    engine->Destroy(target);
+    Step(2);
+    EXPECT_EQ(token->GetComponent<game::FollowPlayer>(), nullptr)
+        << "removes itself once the character is gone";
+}
+
+TEST(RoomGeometry, RowsMergeIntoRunsAndEqualRunsMergeDownwards) {
+    using Block = game::RoomGeometry::Block;
+    const std::vector<std::string> grid = {
+        "####",
+        "#  #",
+        "#^^#",
+        "####",
+    };
+    const std::vector<Block> expected = {
+        {'#', 0, 0, 4, 1}, {'#', 0, 1, 1, 2}, {'#', 3, 1, 1, 2}, {'^', 1, 2, 2, 1}, {'#', 0, 3, 4, 1},
+    };
+    EXPECT_EQ(game::RoomGeometry::Merge(grid), expected);
+    EXPECT_TRUE(game::RoomGeometry::Merge({"   ", "x.y"}).empty());
+}
+
+} // namespace

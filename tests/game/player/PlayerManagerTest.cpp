@@ -1,0 +1,164 @@
+#include "game/player/AbilityControl.h"
+#include "game/support/PlayerWorld.h"
+
+namespace managertest {
+
+// Stands in for an ability component: the manager drives it through AbilityControl.
+class FakeAbility : public bb::Component, public game::AbilityControl {
+    BB_COMPONENT(FakeAbility)
+public:
+    game::AbilityVoluntaryStatus voluntary = game::AbilityVoluntaryStatus::Passive;
+    game::AbilityStatus status = game::AbilityStatus::Countdown;
+    bool ringHidden = false;
+    void SetVoluntaryStatus(game::AbilityVoluntaryStatus s) override { voluntary = s; }
+    void SetStatus(game::AbilityStatus s) override { status = s; }
+    void HideCountdown() override { ringHidden = true; }
+};
+class FakeTeleport : public FakeAbility {
+    BB_COMPONENT(FakeTeleport)
+};
+class FakeClone : public FakeAbility {
+    BB_COMPONENT(FakeClone)
+};
+class FakeScale : public FakeAbility {
+    BB_COMPONENT(FakeScale)
+};
+
+} // namespace managertest
+
+BB_REGISTER_COMPONENT(managertest::FakeTeleport);
+BB_REGISTER_COMPONENT(managertest::FakeClone);
+BB_REGISTER_COMPONENT(managertest::FakeScale);
+
+namespace {
+
+using game::AbilityType;
+using game::AbilityVoluntaryStatus;
+using gametest::PlayerWorld;
+namespace fs = std::filesystem;
+using managertest::FakeAbility;
+
+class PlayerManagerTest : public PlayerWorld {
+protected:
+    void SetUp() override {
+        PlayerWorld::SetUp();
+        saved = game::PlayerManager::abilityComponentNames;
+        game::PlayerManager::abilityComponentNames = {"", "FakeTeleport", "FakeClone", "FakeScale"};
+        auto& hooks = game::seams::Connected();
+        hooks.ShowPluginBtn = [this](AbilityType t) { shown.push_back(t); };
+        hooks.HidePluginBtn = [this](AbilityType t) { hidden.push_back(t); };
+        hooks.SetControlAbilityType = [this](AbilityType t) { controlType = t; };
+    }
+    void TearDown() override {
+        game::PlayerManager::abilityComponentNames = saved;
+        PlayerWorld::TearDown();
+    }
+    FakeAbility* Ability(AbilityType t) const {
+        return dynamic_cast<FakeAbility*>(game::PlayerManager::FindAbility(*player, t));
+    }
+    // The world, with the three abilities on the character before its first frame.
+    void Begin() {
+        MakeWorld();
+        player->AddComponent<managertest::FakeTeleport>();
+        player->AddComponent<managertest::FakeClone>();
+        player->AddComponent<managertest::FakeScale>();
+    }
+
+    std::array<std::string, 4> saved;
+    std::vector<AbilityType> shown, hidden;
+    AbilityType controlType = AbilityType::Teleport;
+};
+
+TEST_F(PlayerManagerTest, ContinuingWithSavedAbilitiesEnablesThemAfterTheFirstFrameAndWritesNothing) {
+    Begin();
+    Step(); // the save manager reads the (missing) files: the saved abilities go in after
+    auto& abilities = saves->playerData().GetAbilities();
+    abilities.push_back(
+        std::make_shared<game::AbilityData>(AbilityType::Teleport, AbilityVoluntaryStatus::Active));
+    abilities.push_back(
+        std::make_shared<game::AbilityData>(AbilityType::Sacle, AbilityVoluntaryStatus::Passive));
+    EXPECT_FALSE(player->activeSelf()) << "inactive until a game starts";
+    EXPECT_FALSE(Ability(AbilityType::Teleport)->enabled()) << "the character's first frame disabled them";
+    StartGame();
+    Step(50);
+    EXPECT_TRUE(player->activeSelf());
+    EXPECT_TRUE(Ability(AbilityType::Teleport)->enabled());
+    EXPECT_EQ(Ability(AbilityType::Teleport)->voluntary, AbilityVoluntaryStatus::Active);
+    EXPECT_TRUE(Ability(AbilityType::Sacle)->enabled());
+    EXPECT_FALSE(Ability(AbilityType::Clone)->enabled());
+    EXPECT_EQ(shown, (std::vector{AbilityType::Teleport, AbilityType::Sacle}));
+    EXPECT_EQ(controlType, AbilityType::Teleport);
+    EXPECT_TRUE(DataFiles().empty());
+}
+
+TEST_F(PlayerManagerTest, LearningFromAGiverRecordsAndSavesAndAbolishingAddsMissingComponentsDisabled) {
+    MakeWorld();
+    Step();
+    StartGame();
+    manager->LearnAbility(
+        std::make_shared<game::AbilityData>(AbilityType::Clone, AbilityVoluntaryStatus::Passive), false);
+    EXPECT_TRUE(Ability(AbilityType::Clone) && Ability(AbilityType::Clone)->enabled()) << "added and enabled";
+    EXPECT_EQ(saves->playerData().GetAbilities().size(), 1u);
+    EXPECT_TRUE(fs::exists(dataDir / "dataPlayer.sav"));
+    manager->AbolishAbilityAll();
+    for (AbilityType t : {AbilityType::Teleport, AbilityType::Clone, AbilityType::Sacle}) {
+        ASSERT_NE(Ability(t), nullptr);
+        EXPECT_FALSE(Ability(t)->enabled());
+        EXPECT_TRUE(Ability(t)->ringHidden);
+    }
+    EXPECT_EQ(hidden, (std::vector{AbilityType::Teleport, AbilityType::Clone, AbilityType::Sacle}));
+    EXPECT_EQ(saves->playerData().GetAbilities().size(), 1u) << "the saved list is not changed";
+    EXPECT_EQ(manager->SetAbilityAbilityVoluntaryStatus(AbilityType::None, AbilityVoluntaryStatus::Active),
+              nullptr);
+    EXPECT_EQ(controlType, AbilityType::None);
+}
+
+TEST_F(PlayerManagerTest, TeleportingToAPointKeepsOnlyTheAbilitiesThatWereOn) {
+    Begin();
+    Step();
+    StartGame();
+    Ability(AbilityType::Clone)->SetEnabled(true);
+    bb::SceneObject* point = engine->CreateObject("Point");
+    point->transform().SetPosition({7, 2, 0});
+    manager->TeletportToPoint(point->transform());
+    EXPECT_EQ(player->transform().position(), (bb::Vec3{7, 2, 0}));
+    EXPECT_TRUE(Ability(AbilityType::Clone)->enabled());
+    EXPECT_FALSE(Ability(AbilityType::Teleport)->enabled());
+    EXPECT_FALSE(Ability(AbilityType::Sacle)->enabled());
+}
+
+TEST_F(PlayerManagerTest, BugStartTwiceRunsOnlyTheSecondActionOnceAndReleasesTheCharacter) {
+    MakeWorld();
+    Step();
+    StartGame();
+    int first = 0, second = 0;
+    manager->BugStart([&] { ++first; });
+    manager->BugStart([&] { ++second; });
+    EXPECT_EQ(Body().bodyType(), bb::RigidbodyType2D::Static);
+    EXPECT_EQ(player->GetComponent<game::PlayerAnimation>()->currentState, "bug");
+    manager->BugStartDone();
+    manager->BugStartDone();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(Body().bodyType(), bb::RigidbodyType2D::Dynamic);
+    EXPECT_EQ(player->GetComponent<game::PlayerAnimation>()->currentState, "idel");
+}
+
+TEST_F(PlayerManagerTest, TheEndOfTheBugAnimationBoundInSceneDataFinishesTheSequence) {
+    MakeWorld();
+    auto* skeleton = player->GetComponent<bb::SkeletonAnimation>();
+    bb::AnimationBinding binding;
+    binding.animation = "bug";
+    binding.call.target = &manager->object();
+    binding.call.operation = "PlayerManager.BugStartDone";
+    skeleton->onComplete.push_back(binding);
+    Step();
+    StartGame();
+    int moved = 0;
+    manager->BugStart([&] { ++moved; });
+    Step(30); // "bug" lasts 0.4 s
+    EXPECT_EQ(moved, 1);
+    EXPECT_EQ(Body().bodyType(), bb::RigidbodyType2D::Dynamic);
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+#include "engine/render/SpriteRenderer.h"
+#include "game/level/Level.h"
+#include "game/support/PlayerWorld.h"
+#include "game/traps/SavePoint.h"
+
+namespace {
+
+using gametest::PlayerWorld;
+namespace fs = std::filesystem;
+
+// A trap that counts its Init calls.
+class CountingTrap : public game::Trap {
+    BB_COMPONENT(CountingTrap)
+public:
+    int inits = 0;
+    std::string key() const { return SaveKey(); }
+    void Init(game::GameData&, game::PlayerData&) override { ++inits; }
+};
+
+TEST(SaveKey, IsTheNameFollowedByTheWorldPositionWithTwoDecimalsAndNoNegativeZero) {
+    struct Case {
+        const char* name;
+        bb::Vec3 position;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"Button", {12.5f, -3, 0}, "Button(12.50, -3.00, 0.00)"},
+        {"SavePoint", {-0.001f, -0.004f, 0.004f}, "SavePoint(0.00, 0.00, 0.00)"},
+        {"P", {1.006f, -2.236f, 1000}, "P(1.01, -2.24, 1000.00)"},
+        {"", {0, 0, -0.0f}, "(0.00, 0.00, 0.00)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(game::Trap::MakeSaveKey(c.name, c.position), c.key);
+}
+
+class TrapTest : public PlayerWorld {
+protected:
+    // A save point at world (4, 0) in room "Level2", with its two pictures.
+    game::SavePoint* MakeSavePoint() {
+        bb::SceneObject* room = engine->CreateObject("Level2");
+        room->AddComponent<game::Level>();
+        bb::SceneObject* o = MakeBox("SavePoint", {4, 0}, {0.8f, 1.6f}, "Trigger", true, "SavePoint");
+        o->SetParent(room);
+        auto* point = o->AddComponent<game::SavePoint>();
+        bb::Ref<bb::SpriteRenderer>* pictures[] = {&point->_lock, &point->_unlock};
+        const char* names[] = {"lock", "unlock"};
+        for (int i = 0; i < 2; ++i) {
+            bb::SceneObject* p = engine->CreateObject(names[i]);
+            p->SetParent(o, false);
+            *pictures[i] = p->AddComponent<bb::SpriteRenderer>();
+        }
+        point->level = room->GetComponent<game::Level>();
+        return point;
+    }
+    bool Shown(game::SavePoint* p, const char* child) const {
+        return p->object().FindChild(child)->activeSelf();
+    }
+};
+
+TEST_F(TrapTest, InitRunsOnceWhenTheSavesAreLoadedAndTheGameHasStartedAndOnlyWhileActive) {
+    MakeWorld();
+    auto* active = engine->CreateObject("A")->AddComponent<CountingTrap>();
+    bb::SceneObject* hidden = engine->CreateObject("B");
+    auto* waiting = hidden->AddComponent<CountingTrap>();
+    hidden->SetActive(false);
+    Step(3);
+    EXPECT_EQ(active->inits, 0) << "no game started yet";
+    game::GameManager::Instance()->IsStartGame = true;
+    Step(3);
+    EXPECT_EQ(active->inits, 1);
+    EXPECT_EQ(waiting->inits, 0);
+    saves->SetGameData(std::make_shared<game::GameData>());
+    hidden->SetActive(true);
+    Step(3);
+    EXPECT_EQ(active->inits, 1) << "replaced records are not read again";
+    EXPECT_EQ(waiting->inits, 1);
+    EXPECT_EQ(active->key(), "A(0.00, 0.00, 0.00)");
+}
+
+TEST_F(TrapTest, TouchingASavePointWritesTheWorldWithItsKeyRoomAndTheRespawnPointLocalToTheManager) {
+    MakeWorld();
+    manager->transform().SetPosition({1, 0, 0});
+    game::SavePoint* point = MakeSavePoint();
+    std::vector<game::SpeakerGroupKey> dialogues;
+    game::seams::Connected().StartDialogue = [&](game::SpeakerGroupKey k, std::function<void()>) {
+        dialogues.push_back(k);
+    };
+    Step();
+    StartGame();
+    Step(3);
+    EXPECT_TRUE(Shown(point, "lock"));
+    EXPECT_FALSE(Shown(point, "unlock"));
+    player->transform().SetPosition({4, 0, 0}); // walk in
+    Step(3);
+    ASSERT_TRUE(point->isOpen());
+    EXPECT_TRUE(Shown(point, "unlock"));
+    const std::string file = gametest::ReadText(dataDir / "dataGame.sav");
+    EXPECT_NE(file.find("\"SavePoint(4.00, 0.00, 0.00)\": {\n      \"status\": true"), std::string::npos)
+        << file;
+    EXPECT_NE(file.find("\"SaveLevel\": \"Level2\""), std::string::npos) << file;
+    EXPECT_EQ(saves->gameData().PlayerPosition, (bb::Vec3{3, 0, 0}));
+    EXPECT_FALSE(fs::exists(dataDir / "dataPlayer.sav")) << "player data is not written here";
+    EXPECT_EQ(dialogues, std::vector{game::SpeakerGroupKey::FirstSavePoint});
+
+    saves->playerData().AddDialogues(game::SpeakerGroupKey::FirstSavePoint);
+    fs::remove(dataDir / "dataGame.sav");
+    point->Save();
+    EXPECT_TRUE(fs::exists(dataDir / "dataGame.sav")) << "every touch saves again";
+    EXPECT_EQ(dialogues.size(), 1u);
+}
+
+TEST_F(TrapTest, ASavePointRestoredAsActivatedShowsItWithoutWritingAnything) {
+    MakeWorld();
+    game::SavePoint* point = MakeSavePoint();
+    Step();
+    saves->gameData().SetTrap("SavePoint(4.00, 0.00, 0.00)", std::make_shared<game::TrapData>(true));
+    game::GameManager::Instance()->IsStartGame = true;
+    Step(2);
+    EXPECT_TRUE(point->isOpen());
+    EXPECT_TRUE(Shown(point, "unlock"));
+    EXPECT_FALSE(Shown(point, "lock"));
+    EXPECT_TRUE(DataFiles().empty());
+    EXPECT_EQ(Count(bb::LogLevel::Info, "SOUND_SAVE_POINT"), 0);
+}
+
+} // namespace
+
+BB_REGISTER_COMPONENT(CountingTrap);
