@@ -109,6 +109,11 @@ void Engine::RunStarts() {
     // Components that become runnable during a Start wait for the next frame's pass.
     std::vector<Ref<Component>> due;
     due.swap(m_startQueue);
+    // By the type's execution order, then in the order they became due (as every other hook).
+    std::stable_sort(due.begin(), due.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+        const int oa = a ? a->type().executionOrder() : 0, ob = b ? b->type().executionOrder() : 0;
+        return oa < ob;
+    });
     for (Ref<Component>& ref : due) {
         Component* c = ref.get();
         if (!c) continue;

@@ -138,6 +138,7 @@ TEST_F(Lifecycle, TypeOrderBeatsCreationOrder) {
     Frame();
     const auto j = Take();
     auto pos = [&](const std::string& s) { return std::find(j.begin(), j.end(), s) - j.begin(); };
+    EXPECT_LT(pos("early.Start"), pos("late.Start"));
     EXPECT_LT(pos("early.Update"), pos("late.Update"));
     EXPECT_LT(pos("early.FixedUpdate"), pos("late.FixedUpdate"));
 }
