@@ -22,6 +22,10 @@ std::string Ability::CountdownText(float cooldown, float cooldownTimer) {
     return std::to_string(static_cast<long>(std::nearbyint(left)));
 }
 
+void Ability::HideCountdown() {
+    if (circleCountdown) circleCountdown->object().SetActive(false);
+}
+
 void Ability::FirstFrame() {
     status = AbilityStatus::Done;
     if (!circleCountdown) return;

@@ -13,10 +13,11 @@
 #include "engine/core/Ref.h"
 #include "game/abilities/CircleCountdown.h"
 #include "game/data/Enums.h"
+#include "game/player/AbilityControl.h"
 
 namespace game {
 
-class Ability : public bb::Component {
+class Ability : public bb::Component, public AbilityControl {
     BB_COMPONENT(Ability)
 public:
     float cooldown = 0;
@@ -34,6 +35,11 @@ public:
     AbilityType GetAbilityType() const { return abilityType; }
     AbilityVoluntaryStatus GetAbilityVoluntaryStatus() const { return voluntaryStatus; }
     void SetAbilityVoluntaryStatus(AbilityVoluntaryStatus s) { voluntaryStatus = s; }
+
+    // What the player manager and the character ask of an ability.
+    void SetVoluntaryStatus(AbilityVoluntaryStatus s) override { SetAbilityVoluntaryStatus(s); }
+    void SetStatus(AbilityStatus s) override { status = s; }
+    void HideCountdown() override;
 
     // The seconds a countdown shows: 0 when none are left, else the nearest whole number with
     // halves to even (2.5 -> "2", 3.5 -> "4").
