@@ -5,13 +5,7 @@
 namespace game {
 
 void BossAnimation::SetCharacterState(std::string_view state) {
-    struct Row {
-        std::string_view name;
-        const bb::AnimationReference* reference;
-        bool loop;
-        float speed;
-    };
-    const Row rows[] = {
+    const StateRow rows[] = {
         {Idel1, &idle, true, 2 * timeScale},   {Idel2, &idle2, true, timeScale},
         {Idel3, &idle3, true, timeScale},      {Idel4, &idle4, true, timeScale},
         {Attack1, &attack, false, timeScale},  {Attack2, &attack2, false, timeScale},
@@ -19,12 +13,7 @@ void BossAnimation::SetCharacterState(std::string_view state) {
         {Hit2, &hit2, false, timeScale},       {Hit3, &hit3, false, timeScale},
         {Die, &die, false, timeScale},
     };
-    for (const Row& row : rows) {
-        if (row.name == state) {
-            SetAnimation(*row.reference, row.loop, row.speed);
-            return;
-        }
-    }
+    PlayState(rows, state);
 }
 
 float BossAnimation::PlayAttack(BossPhase bossPhase) {

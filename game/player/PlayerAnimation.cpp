@@ -3,25 +3,14 @@
 namespace game {
 
 void PlayerAnimation::SetCharacterState(std::string_view state) {
-    struct Row {
-        std::string_view name;
-        const bb::AnimationReference* reference;
-        bool loop;
-        float speed;
-    };
-    const Row rows[] = {
+    const StateRow rows[] = {
         {Idel, &idle, true, 2 * timeScale},     {Walk, &walk, true, timeScale},
         {JumpUp, &jumpUp, true, timeScale},     {Jump, &jump, true, timeScale},
         {JumpDown, &jumpDown, true, timeScale}, {Die, &die, false, timeScale},
         {DieDone, &dieDone, true, timeScale},   {TeleportFail, &teleportFail, true, timeScale},
         {Bug, &bug, true, timeScale},
     };
-    for (const Row& row : rows) {
-        if (row.name == state) {
-            SetAnimation(*row.reference, row.loop, row.speed);
-            return;
-        }
-    }
+    PlayState(rows, state);
 }
 
 void PlayerAnimation::PlayIdel() {

@@ -45,6 +45,15 @@ void SkeletonAni::Describe(bb::TypeInfo<SkeletonAni>& t) {
     t.Field("skeletonAnimation", &SkeletonAni::skeletonAnimation).Field("timeScale", &SkeletonAni::timeScale);
 }
 
+void SkeletonAni::PlayState(std::span<const StateRow> rows, std::string_view state) {
+    for (const StateRow& row : rows) {
+        if (row.name == state) {
+            SetAnimation(*row.reference, row.loop, row.speed);
+            return;
+        }
+    }
+}
+
 } // namespace game
 
 BB_REGISTER_COMPONENT(game::SkeletonAni);

@@ -3,6 +3,8 @@
 // asking again for the animation already playing does not restart it. Base of the player's and the
 // boss's animation drivers; the name of the reference set last is `currentState`.
 
+#include <span>
+#include <string_view>
 #include "engine/animation/AnimationReference.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Component.h"
@@ -33,6 +35,16 @@ public:
     static void Describe(bb::TypeInfo<SkeletonAni>& t);
 
 protected:
+    // One named character state: the animation it plays, whether it loops, and at what speed.
+    struct StateRow {
+        std::string_view name;
+        const bb::AnimationReference* reference;
+        bool loop;
+        float speed;
+    };
+    // Plays the row named `state`; an unknown state plays nothing.
+    void PlayState(std::span<const StateRow> rows, std::string_view state);
+
     void Start() override;
     // The skeleton component, looked up on first need; nullptr when the object has none.
     bb::SkeletonAnimation* Skeleton();
