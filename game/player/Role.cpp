@@ -12,10 +12,12 @@
 #include "game/persistence/SaveLoadManager.h"
 #include "game/player/AbilityControl.h"
 #include "game/player/PlayerAnimation.h"
+#include "game/player/Player.h"
 #include "game/player/PlayerClone.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerMovement.h"
 #include "game/scene/SceneChangeManager.h"
+#include "game/traps/AbilityGive.h"
 #include "game/traps/SavePoint.h"
 #include "game/ui/UIManager.h"
 
@@ -100,6 +102,9 @@ void Role::CheckTag(const std::string& tag, bb::SceneObject& target, bool IsClon
     } else if (tag == "SavePoint") {
         if (IsClone) return;
         if (auto* savePoint = target.GetComponent<SavePoint>()) savePoint->Save();
+    } else if (tag == "AbilityGive") {
+        if (IsClone) return;
+        if (auto* giver = target.GetComponent<AbilityGive>()) giver->LearnAbility(GetComponent<Player>());
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/dialogue/DialogueManager.h"
 #include "game/framework/GameManager.h"
 #include "game/persistence/SaveLoadManager.h"
+#include "game/player/PlayerManager.h"
 #include "game/scene/SceneChangeManager.h"
 #include "game/ui/AndroidInteraction.h"
 #include "game/ui/UIManager.h"
@@ -126,6 +127,7 @@ void MenuUI::StartClick() {
 void MenuUI::ResetGame() {
     SaveLoadManager* saves = SaveLoadManager::Instance();
     if (saves != nullptr) saves->ClearData();
+    if (auto* players = PlayerManager::Instance()) players->AbolishAbilityAll();
     BeginChapter();
     bb::Preferences::SetInt(kFirstGameKey, 1);
     const int music = saves != nullptr ? saves->settingData().BgmIndex : 0;

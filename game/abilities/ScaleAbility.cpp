@@ -1,0 +1,87 @@
+#include "game/abilities/ScaleAbility.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "game/abilities/AbilityInput.h"
+#include "game/player/Role.h"
+
+namespace game {
+
+namespace {
+constexpr float kScaledWeightFactor = 0.5f;
+} // namespace
+
+void ScaleAbility::Describe(bb::TypeInfo<ScaleAbility>& t) {
+    t.Base<Ability>()
+        .Field("scaleMultiplier", &ScaleAbility::scaleMultiplier)
+        .Field("scaleOffset", &ScaleAbility::scaleOffset);
+}
+
+void ScaleAbility::FirstFrame() {
+    Ability::FirstFrame();
+    abilityType = AbilityType::Sacle;
+    originalScale = transform().localScale();
+    if (const Role* role = GetComponent<Role>()) originalWetght = role->PlayerWetght;
+}
+
+void ScaleAbility::SetWeight(float weight) {
+    if (Role* role = GetComponent<Role>()) role->PlayerWetght = weight;
+}
+
+void ScaleAbility::StartScale() {
+    isScaling = true;
+    scaleTimer = 0;
+    transform().SetLocalScale(originalScale * scaleMultiplier);
+    SetWeight(originalWetght * kScaledWeightFactor);
+}
+
+void ScaleAbility::EndScale() {
+    isScaling = false;
+    transform().SetLocalScale(originalScale);
+    SetWeight(originalWetght);
+    cooldownTimer = 0;
+    status = AbilityStatus::Done;
+}
+
+void ScaleAbility::PlaceRing() {
+    if (!circleCountdown) return;
+    const bb::Vec3 lift{offset.x, offset.y * transform().localScale().y, offset.z};
+    circleCountdown->transform().SetPosition(transform().position() + lift + offset * scaleOffset);
+}
+
+void ScaleAbility::EveryFrame() {
+    Ability::EveryFrame();
+    if (voluntaryStatus == AbilityVoluntaryStatus::Restraining) {
+        if (circleCountdown && circleCountdown->object().activeSelf())
+            circleCountdown->object().SetActive(false);
+        return;
+    }
+    PlaceRing();
+    if (voluntaryStatus == AbilityVoluntaryStatus::Active) {
+        if (AbilityInput::ControlPressed()) {
+            if (isScaling) {
+                EndScale();
+            } else {
+                StartScale();
+            }
+        }
+        return;
+    }
+    const float dt = bb::Time::deltaTime();
+    if (status == AbilityStatus::Countdown) {
+        cooldownTimer += dt;
+        if (cooldownTimer >= cooldown) {
+            cooldownTimer = 0;
+            status = AbilityStatus::Orelusion;
+        }
+    }
+    if (isScaling) {
+        scaleTimer += dt;
+        if (scaleTimer >= abilityDuration) EndScale();
+    }
+    if (status == AbilityStatus::Orelusion && !isScaling) StartScale();
+}
+
+} // namespace game
+
+BB_REGISTER_COMPONENT(game::ScaleAbility)

@@ -1,0 +1,108 @@
+#include "RunBinary.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <nlohmann/json.hpp>
+
+using e2e::ReadFile;
+using e2e::RunProgram;
+using e2e::WriteText;
+namespace fs = std::filesystem;
+
+namespace {
+
+int CountOf(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
+// The route from New game to the teleport room's far side, frames of 1/60 s. Enter on New game; "x"
+// taps every 8 frames dismiss every conversation. Right is held from frame 130; the jumps clear the
+// pit of Level1, the spikes of Level2, the pit and the spikes of Level3. In Level4 the scale giver
+// freezes the character for 3 s; it then stops on the slick floor until the passive scaling (4 s
+// after learning) has grown it, and walks across the gap grown. Level5 gives the clone, Level6 the
+// teleport: the character walks into the wall and the passive teleport (3 s) takes it through.
+constexpr int kFrames = 2600;
+constexpr int kWaitForGrowth = 1110;
+constexpr int kGoGrown = 1340;
+constexpr int kShot = 2420; // past the wall: the rings and a clone beside the character
+
+std::string Script(bool waitForGrowth) {
+    std::multimap<int, std::string> events = {
+        {10, "key_down return"}, {12, "key_up return"}, {130, "key_down right"}};
+    if (waitForGrowth) {
+        events.emplace(kWaitForGrowth, "key_up right");
+        events.emplace(kGoGrown, "key_down right");
+    }
+    for (int frame : {277, 482, 670, 740}) {
+        events.emplace(frame, "key_down space");
+        events.emplace(frame + 12, "key_up space");
+    }
+    for (int frame = 20; frame < kFrames; frame += 8) {
+        events.emplace(frame, "key_down x");
+        events.emplace(frame + 1, "key_up x");
+    }
+    std::string script;
+    for (const auto& [frame, event] : events)
+        script += std::to_string(frame) + " " + event + "\n";
+    return script;
+}
+
+e2e::RunResult Play(const fs::path& dir, bool waitForGrowth, int frames) {
+    WriteText(dir / "play.txt", Script(waitForGrowth));
+    const std::string args = "--headless --frames " + std::to_string(frames) + " --dt 0.0166667 --seed 0" +
+                             " --input " + (dir / "play.txt").string() + " --data-dir " +
+                             (dir / "data").string() + " --log-file " + (dir / "log.txt").string();
+    const std::string shot = frames > kShot ? " --screenshot " + (dir / "abilities.png").string() +
+                                                  " --screenshot-frame " + std::to_string(kShot)
+                                            : "";
+    return RunProgram(args + shot, dir);
+}
+
+TEST(AbilitiesPlay, ANewGameLearnsScaleCloneAndTeleportFromTheirGiversAndUsesThemToCrossTheirRooms) {
+    const auto dir = e2e::TestFolder("abilities-play");
+    const auto r = Play(dir, true, kFrames);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string log = ReadFile(dir / "log.txt");
+    EXPECT_EQ(CountOf(log, "Start Game"), 1) << log;
+    EXPECT_EQ(CountOf(log, " E "), 0) << log;
+    EXPECT_EQ(CountOf(log, " W "), 0) << log;
+    EXPECT_EQ(CountOf(log, "SOUND_DIE"), 0) << "the grown character bridged the gap" << log;
+    EXPECT_EQ(CountOf(log, "Enabled Feature: RGBSplitGlitchFeature"), 3) << "one glitch per giver";
+    const auto level4 = log.find("Current level: Level4"), level5 = log.find("Current level: Level5"),
+               level6 = log.find("Current level: Level6");
+    ASSERT_NE(level6, std::string::npos) << log;
+    EXPECT_LT(level4, level5);
+    EXPECT_LT(level5, level6);
+    EXPECT_GT(log.rfind("SOUND_TELEPORT"), level6) << "through the wall of Level6";
+
+    const auto player = nlohmann::json::parse(ReadFile(dir / "data" / "dataPlayer.sav"));
+    EXPECT_EQ(player["Abilities"],
+              nlohmann::json::parse(R"([{"type": 3, "status": 0}, {"type": 2, "status": 0},
+                                                              {"type": 1, "status": 0}])"))
+        << "scale, clone, teleport, each learned passive";
+    EXPECT_EQ(player["EnterLevels"].back(), "Level6");
+    for (int key : {11, 10, 6}) { // GiveAbilityScale, GiveAbilityClone, GiveAbilityTeleport
+        EXPECT_NE(std::find(player["Dialogues"].begin(), player["Dialogues"].end(), key),
+                  player["Dialogues"].end())
+            << key;
+    }
+    const auto settings = nlohmann::json::parse(ReadFile(dir / "data" / "dataSetting.sav"));
+    EXPECT_EQ(settings["BgmIndex"], 2) << "the last giver's music, BGM_GIVE_TELEPORT";
+    EXPECT_TRUE(fs::exists(dir / "abilities.png"));
+}
+
+TEST(AbilitiesPlay, WithoutWaitingToGrowTheCharacterFallsThroughTheGapOfTheScaleRoom) {
+    const auto dir = e2e::TestFolder("abilities-no-growth");
+    const auto r = Play(dir, false, 1300);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string log = ReadFile(dir / "log.txt");
+    EXPECT_GE(CountOf(log, "SOUND_DIE"), 1) << log;
+    EXPECT_GT(log.find("SOUND_DIE"), log.find("Current level: Level4"));
+    EXPECT_NE(log.find("Reset level: Level4"), std::string::npos) << "back at the scale room's save point";
+    EXPECT_EQ(CountOf(log, "Current level: Level5"), 0);
+}
+
+} // namespace
