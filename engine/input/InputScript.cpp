@@ -18,7 +18,7 @@ namespace {
 
 enum class Arg { Key, MouseButton, PadButton, PadAxis, X, Y, AxisValue, TouchId };
 
-struct ArgSpec {
+struct ArgRule {
     Arg kind;
     std::string_view label; // as written in docs/input-script.md
 };
@@ -26,20 +26,20 @@ struct ArgSpec {
 struct EventSyntax {
     InputEventType type;
     std::string_view keyword;
-    std::array<ArgSpec, 3> args;
+    std::array<ArgRule, 3> args;
     std::size_t argCount;
 };
 
-constexpr ArgSpec kName{Arg::Key, "NAME"};
-constexpr ArgSpec kButton{Arg::MouseButton, "BUTTON"};
-constexpr ArgSpec kPadName{Arg::PadButton, "NAME"};
-constexpr ArgSpec kAxisName{Arg::PadAxis, "NAME"};
-constexpr ArgSpec kX{Arg::X, "X"};
-constexpr ArgSpec kY{Arg::Y, "Y"};
-constexpr ArgSpec kDy{Arg::Y, "DY"};
-constexpr ArgSpec kValue{Arg::AxisValue, "VALUE"};
-constexpr ArgSpec kId{Arg::TouchId, "ID"};
-constexpr ArgSpec kNone{Arg::X, ""};
+constexpr ArgRule kName{Arg::Key, "NAME"};
+constexpr ArgRule kButton{Arg::MouseButton, "BUTTON"};
+constexpr ArgRule kPadName{Arg::PadButton, "NAME"};
+constexpr ArgRule kAxisName{Arg::PadAxis, "NAME"};
+constexpr ArgRule kX{Arg::X, "X"};
+constexpr ArgRule kY{Arg::Y, "Y"};
+constexpr ArgRule kDy{Arg::Y, "DY"};
+constexpr ArgRule kValue{Arg::AxisValue, "VALUE"};
+constexpr ArgRule kId{Arg::TouchId, "ID"};
+constexpr ArgRule kNone{Arg::X, ""};
 
 // In InputEventType order, so that the table can be indexed by type.
 constexpr std::array<EventSyntax, 13> kSyntax = {{
@@ -127,8 +127,8 @@ void AppendFloat(std::string& out, float value) {
 // ---- one line ----------------------------------------------------------------------------------
 
 // Fills one argument of `event`; returns the reason when `text` is not acceptable.
-std::string ParseArg(const ArgSpec& spec, std::string_view text, InputEvent& event) {
-    switch (spec.kind) {
+std::string ParseArg(const ArgRule& rule, std::string_view text, InputEvent& event) {
+    switch (rule.kind) {
     case Arg::Key:
         if (!internal::IsKeyName(text)) return fmt::format("unknown key name '{}'", text);
         event.name = text;
@@ -150,15 +150,15 @@ std::string ParseArg(const ArgSpec& spec, std::string_view text, InputEvent& eve
     case Arg::Y:
     case Arg::AxisValue: {
         std::optional<float> value = ParseFloat(text);
-        if (!value) return fmt::format("{} '{}' is not a finite number", spec.label, text);
-        if (spec.kind == Arg::AxisValue && (*value < -1 || *value > 1))
-            return fmt::format("{} {} is outside [-1, 1]", spec.label, text);
-        (spec.kind == Arg::Y ? event.y : event.x) = *value;
+        if (!value) return fmt::format("{} '{}' is not a finite number", rule.label, text);
+        if (rule.kind == Arg::AxisValue && (*value < -1 || *value > 1))
+            return fmt::format("{} {} is outside [-1, 1]", rule.label, text);
+        (rule.kind == Arg::Y ? event.y : event.x) = *value;
         return {};
     }
     case Arg::TouchId: {
         std::optional<int> id = ParseInteger<int>(text);
-        if (!id) return fmt::format("{} '{}' is not a non-negative integer", spec.label, text);
+        if (!id) return fmt::format("{} '{}' is not a non-negative integer", rule.label, text);
         event.id = *id;
         return {};
     }

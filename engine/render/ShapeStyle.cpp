@@ -29,15 +29,15 @@ const Texture* ShapeTexture(const DrawList& list, const ShapeStyle& style, const
     const float sx = std::sqrt(model.a * model.a + model.b * model.b) * ppu;
     const float sy = std::sqrt(model.c * model.c + model.d * model.d) * ppu;
     const float unit = std::sqrt(sx * sy);
-    internal::ShapeSpec spec;
-    spec.shape = style.shape;
-    spec.width = std::clamp(static_cast<int>(std::lround(style.size.x * sx)), 1, kMaxShapePixels);
-    spec.height = std::clamp(static_cast<int>(std::lround(style.size.y * sy)), 1, kMaxShapePixels);
-    spec.corner = style.cornerRadius * unit;
-    spec.ring = style.ringWidth * unit;
-    spec.sides = style.sides;
-    spec.points = style.points && style.points->size() >= 3 ? style.points : nullptr;
-    spec.fill = style.fill;
+    internal::ShapeRequest request;
+    request.shape = style.shape;
+    request.width = std::clamp(static_cast<int>(std::lround(style.size.x * sx)), 1, kMaxShapePixels);
+    request.height = std::clamp(static_cast<int>(std::lround(style.size.y * sy)), 1, kMaxShapePixels);
+    request.corner = style.cornerRadius * unit;
+    request.ring = style.ringWidth * unit;
+    request.sides = style.sides;
+    request.points = style.points && style.points->size() >= 3 ? style.points : nullptr;
+    request.fill = style.fill;
     // The colours are baked into the texture and the tint stays grey: the software renderer copies
     // untinted textures several times faster. The larger alpha becomes the draw's alpha, so fades
     // cost no new texture.
@@ -47,14 +47,14 @@ const Texture* ShapeTexture(const DrawList& list, const ShapeStyle& style, const
         tint = Brighten(style.fill ? style.color : style.outlineColor, k);
         return nullptr;
     }
-    spec.fillColor = ToColor32(style.color.WithAlpha(style.color.a / a));
+    request.fillColor = ToColor32(style.color.WithAlpha(style.color.a / a));
     if (style.outline) {
-        spec.outline = std::max(style.outlineWidth * unit, 1.0f);
-        spec.outlineColor = ToColor32(style.outlineColor.WithAlpha(style.outlineColor.a / a));
+        request.outline = std::max(style.outlineWidth * unit, 1.0f);
+        request.outlineColor = ToColor32(style.outlineColor.WithAlpha(style.outlineColor.a / a));
     }
     tint = {k, k, k, a};
     const std::uint64_t frame = Engine::Current() ? Engine::Current()->time().frameCount : 0;
-    return internal::ShapeCache::Instance().Get(spec, frame).get();
+    return internal::ShapeCache::Instance().Get(request, frame).get();
 }
 } // namespace
 

@@ -37,7 +37,7 @@ float PolygonDistance(Vec2 p, const std::vector<Vec2>& poly) {
     return inside ? -d : d;
 }
 
-std::vector<Vec2> PolygonPoints(const ShapeSpec& s) {
+std::vector<Vec2> PolygonPoints(const ShapeRequest& s) {
     const Vec2 half{s.width * 0.5f, s.height * 0.5f};
     std::vector<Vec2> out;
     if (s.points && s.points->size() >= 3) {
@@ -63,7 +63,7 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
     return h;
 }
 
-std::uint64_t Key(const ShapeSpec& s) {
+std::uint64_t Key(const ShapeRequest& s) {
     auto q = [](float v) {
         return static_cast<std::uint64_t>(static_cast<std::int64_t>(std::lround(v * 4.0f)));
     };
@@ -87,7 +87,7 @@ std::uint64_t Key(const ShapeSpec& s) {
 
 } // namespace
 
-float ShapeDistance(const ShapeSpec& s, Vec2 p) {
+float ShapeDistance(const ShapeRequest& s, Vec2 p) {
     const Vec2 half{s.width * 0.5f, s.height * 0.5f};
     switch (s.shape) {
     case SpriteShape::Rectangle:
@@ -114,7 +114,7 @@ float ShapeDistance(const ShapeSpec& s, Vec2 p) {
     return 1e30f;
 }
 
-std::shared_ptr<Texture> RasterizeShape(const ShapeSpec& s) {
+std::shared_ptr<Texture> RasterizeShape(const ShapeRequest& s) {
     auto tex = Texture::Create(s.width, s.height, "shape");
     std::uint32_t* px = tex->pixels();
     const Color fillC = ToColor(s.fillColor), lineC = ToColor(s.outlineColor);
@@ -148,9 +148,9 @@ std::shared_ptr<Texture> RasterizeShape(const ShapeSpec& s) {
     return tex;
 }
 
-const std::shared_ptr<Texture>& ShapeCache::Get(const ShapeSpec& spec, std::uint64_t frame) {
-    Entry& e = m_entries[Key(spec)];
-    if (!e.texture) e.texture = RasterizeShape(spec);
+const std::shared_ptr<Texture>& ShapeCache::Get(const ShapeRequest& request, std::uint64_t frame) {
+    Entry& e = m_entries[Key(request)];
+    if (!e.texture) e.texture = RasterizeShape(request);
     e.lastUsed = frame;
     return e.texture;
 }

@@ -16,7 +16,7 @@ enum class SpriteShape;
 
 namespace bb::internal {
 
-struct ShapeSpec {
+struct ShapeRequest {
     SpriteShape shape{};
     int width = 1, height = 1; // texture size in pixels
     float corner = 0;          // pixels
@@ -31,16 +31,16 @@ struct ShapeSpec {
 
 // Signed distance in pixels from a point (pixels, origin at the box centre, y up) to the shape's
 // edge: negative inside.
-float ShapeDistance(const ShapeSpec& spec, Vec2 p);
+float ShapeDistance(const ShapeRequest& request, Vec2 p);
 
 // A new texture with the shape drawn in it.
-std::shared_ptr<Texture> RasterizeShape(const ShapeSpec& spec);
+std::shared_ptr<Texture> RasterizeShape(const ShapeRequest& request);
 
 // Textures for shapes, reused while they keep being drawn.
 class ShapeCache {
 public:
-    // The texture for `spec`, rasterised on first request.
-    const std::shared_ptr<Texture>& Get(const ShapeSpec& spec, std::uint64_t frame);
+    // The texture for `request`, rasterised on first request.
+    const std::shared_ptr<Texture>& Get(const ShapeRequest& request, std::uint64_t frame);
     // Drops textures not used for `unusedFrames` frames.
     void Trim(std::uint64_t frame, std::uint64_t unusedFrames = 240);
     std::size_t size() const { return m_entries.size(); }
