@@ -4,19 +4,13 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+using e2e::CountOf;
 using e2e::ReadFile;
 using e2e::RunProgram;
 using e2e::WriteText;
 namespace fs = std::filesystem;
 
 namespace {
-
-int CountOf(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++n;
-    return n;
-}
 
 // The route from New game to the teleport room's far side, frames of 1/60 s. Enter on New game; "x"
 // taps every 8 frames dismiss every conversation. Right is held from frame 130; the jumps clear the

@@ -4,19 +4,13 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+using e2e::CountOf;
 using e2e::ReadFile;
 using e2e::RunProgram;
 using e2e::WriteText;
 namespace fs = std::filesystem;
 
 namespace {
-
-int CountOf(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++n;
-    return n;
-}
 
 constexpr int kFrames = 640;
 constexpr int kRun = 130;     // the opening conversation is over by then

@@ -45,6 +45,14 @@ inline RunResult RunProgram(const std::string& args, const std::filesystem::path
     return r;
 }
 
+// How many times `part` occurs in `text` (log lines, say).
+inline int CountOf(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
 inline void WriteText(const std::filesystem::path& p, const std::string& text) { std::ofstream(p) << text; }
 
 } // namespace e2e
