@@ -1,10 +1,5 @@
 #include "app/Application.h"
 
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <thread>
-
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -23,6 +18,11 @@
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiOverlay.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
 
 namespace app {
 
@@ -55,7 +55,8 @@ bool ScreenshotFolderExists(const std::string& file) {
 int Application::Run() {
     const Options& o = m_options;
     bb::Log::SetMainThread();
-    if (!o.logFile.empty() && !bb::Log::OpenFile(o.logFile)) return Fail("--log-file: cannot write " + o.logFile);
+    if (!o.logFile.empty() && !bb::Log::OpenFile(o.logFile))
+        return Fail("--log-file: cannot write " + o.logFile);
     if (!o.dataDir.empty()) bb::DataFolder::SetOverride(o.dataDir);
     if (!o.screenshot.empty() && !ScreenshotFolderExists(o.screenshot)) {
         return Fail("--screenshot: no folder for " + o.screenshot);
@@ -72,11 +73,12 @@ int Application::Run() {
         recorder = std::make_unique<bb::InputRecorder>();
         if (!recorder->Open(o.recordFile)) return Fail("--record: cannot write " + o.recordFile);
     }
-    const auto clockSeed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto clockSeed =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     bb::Random::Seed(o.seed.value_or(o.headless ? 0 : clockSeed));
 
     bb::PlatformId platform = bb::PlatformId::Desktop;
-    bb::Platform::Parse(o.platform, platform);   // the command line accepts only known names
+    bb::Platform::Parse(o.platform, platform); // the command line accepts only known names
     bb::Platform::Set(platform);
 
     bb::EngineConfig config;
@@ -130,7 +132,8 @@ int Application::Run() {
             last = now;
         }
         engine.Step(dt);
-        if (!o.dt && !o.headless) std::this_thread::sleep_until(last + std::chrono::duration<double>(kWindowFrameSeconds));
+        if (!o.dt && !o.headless)
+            std::this_thread::sleep_until(last + std::chrono::duration<double>(kWindowFrameSeconds));
     }
     engine.Quit();
     bb::Log::Info("Stopped after {} frames", engine.time().frameCount);

@@ -1,9 +1,8 @@
 #include "app/CommandLine.h"
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <string_view>
-
-#include <CLI/CLI.hpp>
 
 namespace app {
 
@@ -34,7 +33,8 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
         ->check(CLI::Validator(
             [](const std::string& text) {
                 int w = 0, h = 0;
-                return ParseSize(text, w, h) ? std::string{} : "expected WxH with each 1..8192, e.g. 1280x720";
+                return ParseSize(text, w, h) ? std::string{}
+                                             : "expected WxH with each 1..8192, e.g. 1280x720";
             },
             "WxH"));
     try {

@@ -9,20 +9,20 @@ namespace app {
 
 struct Options {
     bool headless = false;
-    std::uint64_t frames = 0;            // 0: run until quit
-    std::optional<double> dt;            // fixed frame time instead of the clock
+    std::uint64_t frames = 0; // 0: run until quit
+    std::optional<double> dt; // fixed frame time instead of the clock
     std::string dataDir;
     std::string logFile;
     std::string inputScript;
     std::string recordFile;
     std::optional<std::uint64_t> seed;
-    std::string assets;                  // asset folder; default: the source tree's assets/
-    std::string scene = "Persistent";    // the start scene under assets/scenes/
-    std::string platform = "desktop";    // desktop, or an emulated phone: android, iphone
-    std::string hostLogin = "ok";        // the desktop host stand-in's login: ok or fail
-    std::string screenshot;              // PNG of the last frame (or of screenshotFrame) to write
-    std::uint64_t screenshotFrame = 0;   // 0: the last frame
-    int width = 1280;                    // --size WxH: the window, or the headless screen
+    std::string assets;                // asset folder; default: the source tree's assets/
+    std::string scene = "Persistent";  // the start scene under assets/scenes/
+    std::string platform = "desktop";  // desktop, or an emulated phone: android, iphone
+    std::string hostLogin = "ok";      // the desktop host stand-in's login: ok or fail
+    std::string screenshot;            // PNG of the last frame (or of screenshotFrame) to write
+    std::uint64_t screenshotFrame = 0; // 0: the last frame
+    int width = 1280;                  // --size WxH: the window, or the headless screen
     int height = 720;
 };
 

@@ -32,7 +32,8 @@ bool Codec<Binding>::Read(const Json& j, Binding& v, LoadContext& ctx) {
     v = {};
     if (j.is_null()) return true;
     const bool pair = j.is_array() && j.size() == 2 && j[1].is_string();
-    const bool object = j.is_object() && j.contains("target") && j.contains("operation") && j["operation"].is_string();
+    const bool object =
+        j.is_object() && j.contains("target") && j.contains("operation") && j["operation"].is_string();
     if (!pair && !object) {
         ctx.Fail("expected [\"objectId\", \"Type.Operation\"] or null");
         return false;

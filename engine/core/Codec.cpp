@@ -1,10 +1,10 @@
 #include "engine/core/Codec.h"
 
-#include <charconv>
-
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
+
+#include <charconv>
 
 namespace bb {
 
@@ -51,8 +51,8 @@ bool ReadColor(const Json& j, Color& c, LoadContext& ctx) {
         Color out;
         const bool shapeOk = (s.size() == 7 || s.size() == 9) && s[0] == '#';
         const std::string_view v(s);
-        if (shapeOk && HexByte(v.substr(1), out.r) && HexByte(v.substr(3), out.g) && HexByte(v.substr(5), out.b) &&
-            (s.size() == 7 || HexByte(v.substr(7), out.a))) {
+        if (shapeOk && HexByte(v.substr(1), out.r) && HexByte(v.substr(3), out.g) &&
+            HexByte(v.substr(5), out.b) && (s.size() == 7 || HexByte(v.substr(7), out.a))) {
             c = out;
             return true;
         }
@@ -97,7 +97,8 @@ SceneObject* ResolveObject(const std::string& path, LoadContext& ctx, std::strin
 // Captures where a reference was read, so its fix-up reports the same place.
 struct Place {
     std::string objectId, component, field;
-    explicit Place(const LoadContext& ctx) : objectId(ctx.objectId), component(ctx.component), field(ctx.field) {}
+    explicit Place(const LoadContext& ctx)
+        : objectId(ctx.objectId), component(ctx.component), field(ctx.field) {}
     void Enter(LoadContext& ctx) const {
         ctx.objectId = objectId;
         ctx.component = component;
@@ -142,8 +143,9 @@ void ReadComponentReference(const Json& j, LoadContext& ctx, const std::function
         SceneObject* o = ResolveObject(objectPart, c, error);
         if (!o) return c.Fail(error);
         Component* found = FindReferencedComponent(*o, typePart, accept);
-        if (!found) return c.Fail("object \"" + objectPart + "\" has no matching component" +
-                                  (typePart.empty() ? std::string{} : " " + typePart));
+        if (!found)
+            return c.Fail("object \"" + objectPart + "\" has no matching component" +
+                          (typePart.empty() ? std::string{} : " " + typePart));
         assign(found);
     });
 }

@@ -4,6 +4,10 @@
 // Vec2, Vec3, Color, Ref<SceneObject>, Ref<component>, std::vector of any of these, and structs
 // with a static Describe(StructInfo<S>&).
 
+#include "engine/core/LoadContext.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
 #include <array>
 #include <concepts>
 #include <span>
@@ -11,44 +15,33 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/LoadContext.h"
-#include "engine/core/Math.h"
-#include "engine/core/Ref.h"
-
 namespace bb {
 
 class Component;
 
 // ---- enum names -------------------------------------------------------------------------------
-template <class E>
-struct EnumName {
+template <class E> struct EnumName {
     E value;
     std::string_view name;
 };
-template <class E>
-struct EnumInfo {
-    static constexpr bool known = false;
-};
+template <class E> struct EnumInfo { static constexpr bool known = false; };
 // Registers the scene-file names of an enum: BB_ENUM_NAMES(Mode, {Mode::A, "A"}, {Mode::B, "B"});
-#define BB_ENUM_NAMES(E, ...)                                                                            \
-    template <>                                                                                          \
-    struct bb::EnumInfo<E> {                                                                             \
-        static constexpr bool known = true;                                                              \
-        static std::span<const bb::EnumName<E>> names() {                                                \
-            static constexpr bb::EnumName<E> table[] = {__VA_ARGS__};                                    \
-            return table;                                                                                \
-        }                                                                                                \
+#define BB_ENUM_NAMES(E, ...)                                                                                \
+    template <> struct bb::EnumInfo<E> {                                                                     \
+        static constexpr bool known = true;                                                                  \
+        static std::span<const bb::EnumName<E>> names() {                                                    \
+            static constexpr bb::EnumName<E> table[] = {__VA_ARGS__};                                        \
+            return table;                                                                                    \
+        }                                                                                                    \
     }
 
-template <class E>
-std::string_view EnumToName(E value) {
+template <class E> std::string_view EnumToName(E value) {
     for (const auto& n : EnumInfo<E>::names()) {
         if (n.value == value) return n.name;
     }
     return {};
 }
-template <class E>
-bool EnumFromName(std::string_view name, E& out) {
+template <class E> bool EnumFromName(std::string_view name, E& out) {
     for (const auto& n : EnumInfo<E>::names()) {
         if (n.name == name) {
             out = n.value;
@@ -58,15 +51,12 @@ bool EnumFromName(std::string_view name, E& out) {
     return false;
 }
 
-template <class S>
-class StructInfo;
+template <class S> class StructInfo;
 
-template <class T, class = void>
-struct Codec;   // no codec: a compile error names the field type
+template <class T, class = void> struct Codec; // no codec: a compile error names the field type
 
 // ---- scalars ----------------------------------------------------------------------------------
-template <>
-struct Codec<bool> {
+template <> struct Codec<bool> {
     static bool Read(const Json& j, bool& v, LoadContext& ctx) {
         if (!j.is_boolean()) return ctx.Fail("expected true or false"), false;
         v = j.get<bool>();
@@ -76,8 +66,7 @@ struct Codec<bool> {
     static constexpr const char* name = "bool";
 };
 
-template <class T>
-struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+template <class T> struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static bool Read(const Json& j, T& v, LoadContext& ctx) {
         if (!j.is_number_integer()) return ctx.Fail("expected an integer"), false;
         v = j.get<T>();
@@ -87,8 +76,7 @@ struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
     static constexpr const char* name = "int";
 };
 
-template <class T>
-struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+template <class T> struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static bool Read(const Json& j, T& v, LoadContext& ctx) {
         if (!j.is_number()) return ctx.Fail("expected a number"), false;
         v = j.get<T>();
@@ -98,8 +86,7 @@ struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static constexpr const char* name = "float";
 };
 
-template <>
-struct Codec<std::string> {
+template <> struct Codec<std::string> {
     static bool Read(const Json& j, std::string& v, LoadContext& ctx) {
         if (!j.is_string()) return ctx.Fail("expected a string"), false;
         v = j.get<std::string>();
@@ -109,12 +96,12 @@ struct Codec<std::string> {
     static constexpr const char* name = "string";
 };
 
-template <class E>
-struct Codec<E, std::enable_if_t<std::is_enum_v<E> && EnumInfo<E>::known>> {
+template <class E> struct Codec<E, std::enable_if_t<std::is_enum_v<E> && EnumInfo<E>::known>> {
     static bool Read(const Json& j, E& v, LoadContext& ctx) {
         if (j.is_string() && EnumFromName(j.get<std::string>(), v)) return true;
         std::string names;
-        for (const auto& n : EnumInfo<E>::names()) names += (names.empty() ? "" : ", ") + std::string(n.name);
+        for (const auto& n : EnumInfo<E>::names())
+            names += (names.empty() ? "" : ", ") + std::string(n.name);
         ctx.Fail("expected one of: " + names);
         return false;
     }
@@ -125,8 +112,7 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E> && EnumInfo<E>::known>> {
 // ---- vectors and colours ----------------------------------------------------------------------
 bool ReadFloats(const Json& j, float* out, std::size_t minCount, std::size_t maxCount, LoadContext& ctx);
 
-template <>
-struct Codec<Vec2> {
+template <> struct Codec<Vec2> {
     static bool Read(const Json& j, Vec2& v, LoadContext& ctx) {
         float f[2] = {v.x, v.y};
         if (!ReadFloats(j, f, 2, 2, ctx)) return false;
@@ -137,8 +123,7 @@ struct Codec<Vec2> {
     static constexpr const char* name = "Vec2";
 };
 
-template <>
-struct Codec<Vec3> {
+template <> struct Codec<Vec3> {
     static bool Read(const Json& j, Vec3& v, LoadContext& ctx) {
         float f[3] = {v.x, v.y, 0};
         if (!ReadFloats(j, f, 2, 3, ctx)) return false;
@@ -151,8 +136,7 @@ struct Codec<Vec3> {
 
 // A colour is [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
 bool ReadColor(const Json& j, Color& c, LoadContext& ctx);
-template <>
-struct Codec<Color> {
+template <> struct Codec<Color> {
     static bool Read(const Json& j, Color& v, LoadContext& ctx) { return ReadColor(j, v, ctx); }
     static void Remap(Color&, const CopyContext&) {}
     static constexpr const char* name = "Color";
@@ -167,15 +151,13 @@ Component* FindReferencedComponent(SceneObject& object, std::string_view wanted,
 void ReadComponentReference(const Json& j, LoadContext& ctx, const std::function<bool(Component*)>& accept,
                             std::function<void(Component*)> assign);
 
-template <>
-struct Codec<Ref<SceneObject>> {
+template <> struct Codec<Ref<SceneObject>> {
     static bool Read(const Json& j, Ref<SceneObject>& v, LoadContext& ctx);
     static void Remap(Ref<SceneObject>& v, const CopyContext& ctx);
     static constexpr const char* name = "object";
 };
 
-template <class T>
-struct Codec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+template <class T> struct Codec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static bool Read(const Json& j, Ref<T>& v, LoadContext& ctx) {
         v.reset();
         ReadComponentReference(
@@ -190,8 +172,7 @@ struct Codec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
 };
 
 // ---- containers -------------------------------------------------------------------------------
-template <class T>
-struct Codec<std::vector<T>> {
+template <class T> struct Codec<std::vector<T>> {
     static bool Read(const Json& j, std::vector<T>& v, LoadContext& ctx) {
         if (!j.is_array()) return ctx.Fail("expected a list"), false;
         // Sized first: deferred reference fix-ups keep pointers to the elements.
@@ -206,28 +187,30 @@ struct Codec<std::vector<T>> {
         return true;
     }
     static void Remap(std::vector<T>& v, const CopyContext& ctx) {
-        for (auto& e : v) Codec<T>::Remap(e, ctx);
+        for (auto& e : v)
+            Codec<T>::Remap(e, ctx);
     }
     static constexpr const char* name = "list";
 };
 
 template <class S>
-concept DescribedStruct = std::is_class_v<S> && requires(StructInfo<S>& info) { S::Describe(info); };
+concept DescribedStruct = std::is_class_v<S> && requires(StructInfo<S>& info) {
+    S::Describe(info);
+};
 
 // Reads and remaps the fields of a plain struct that lists them in Describe(StructInfo<S>&).
-template <class S>
-class StructInfo {
+template <class S> class StructInfo {
 public:
     struct Entry {
         std::string name;
         std::function<bool(S&, const Json&, LoadContext&)> read;
         std::function<void(S&, const CopyContext&)> remap;
     };
-    template <class F>
-    StructInfo& Field(std::string fieldName, F S::*member) {
-        m_fields.push_back({std::move(fieldName),
-                            [member](S& s, const Json& j, LoadContext& ctx) { return Codec<F>::Read(j, s.*member, ctx); },
-                            [member](S& s, const CopyContext& ctx) { Codec<F>::Remap(s.*member, ctx); }});
+    template <class F> StructInfo& Field(std::string fieldName, F S::*member) {
+        m_fields.push_back(
+            {std::move(fieldName),
+             [member](S& s, const Json& j, LoadContext& ctx) { return Codec<F>::Read(j, s.*member, ctx); },
+             [member](S& s, const CopyContext& ctx) { Codec<F>::Remap(s.*member, ctx); }});
         return *this;
     }
     const std::vector<Entry>& fields() const { return m_fields; }
@@ -244,8 +227,7 @@ private:
     std::vector<Entry> m_fields;
 };
 
-template <DescribedStruct S>
-struct Codec<S> {
+template <DescribedStruct S> struct Codec<S> {
     static bool Read(const Json& j, S& v, LoadContext& ctx) {
         if (!j.is_object()) return ctx.Fail("expected an object"), false;
         const std::string field = ctx.field;
@@ -259,7 +241,8 @@ struct Codec<S> {
         return true;
     }
     static void Remap(S& v, const CopyContext& ctx) {
-        for (const auto& f : StructInfo<S>::Get().fields()) f.remap(v, ctx);
+        for (const auto& f : StructInfo<S>::Get().fields())
+            f.remap(v, ctx);
     }
     static const typename StructInfo<S>::Entry* Find(const std::string& key) {
         for (const auto& f : StructInfo<S>::Get().fields()) {

@@ -6,9 +6,13 @@
 
 namespace bb {
 
-Transform& Component::transform() const { return m_object->transform(); }
+Transform& Component::transform() const {
+    return m_object->transform();
+}
 
-Engine& Component::engine() const { return m_object->engine(); }
+Engine& Component::engine() const {
+    return m_object->engine();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
@@ -37,6 +41,8 @@ void Component::StopRoutine(RoutineId id) {
     if (id != 0) engine().routines().Stop(id);
 }
 
-void Component::StopAllRoutines() { engine().routines().StopOwnedByComponent(handle()); }
+void Component::StopAllRoutines() {
+    engine().routines().StopOwnedByComponent(handle());
+}
 
 } // namespace bb

@@ -2,12 +2,12 @@
 // Component: a behaviour attached to a scene object. The engine loop calls the hooks below at fixed
 // moments (see docs/frame-order.md); game code overrides the ones it needs and never calls them.
 
-#include <cstdint>
-#include <string>
-
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+
+#include <cstdint>
+#include <string>
 
 namespace bb {
 
@@ -48,8 +48,7 @@ public:
     // Enabled, on an object that is active in the hierarchy, and awoken.
     bool isActiveAndEnabled() const;
 
-    template <class T>
-    T* GetComponent() const;
+    template <class T> T* GetComponent() const;
 
     // Starts `routine` owned by this component's object; it runs to its first wait before this
     // returns. It ends when stopped, when this component is destroyed, or when the object is
@@ -82,10 +81,10 @@ private:
 
     SceneObject* m_object = nullptr;
     const ComponentType* m_type = nullptr;
-    std::uint64_t m_sequence = 0;    // creation order, for the update lists
+    std::uint64_t m_sequence = 0; // creation order, for the update lists
     bool m_enabled = true;
     bool m_awoken = false;
-    bool m_enabledCalled = false;    // OnEnable ran and OnDisable has not yet
+    bool m_enabledCalled = false; // OnEnable ran and OnDisable has not yet
     bool m_started = false;
     bool m_destroyPending = false;
     std::uint8_t m_hooks = kHookAll;
@@ -96,8 +95,7 @@ private:
 #include "engine/core/SceneObject.h"
 
 namespace bb {
-template <class T>
-T* Component::GetComponent() const {
+template <class T> T* Component::GetComponent() const {
     return m_object->GetComponent<T>();
 }
 } // namespace bb

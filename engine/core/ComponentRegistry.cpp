@@ -4,7 +4,9 @@
 
 namespace bb {
 
-std::unique_ptr<Component> ComponentType::Create() const { return m_factory(); }
+std::unique_ptr<Component> ComponentType::Create() const {
+    return m_factory();
+}
 
 bool ComponentType::IsA(std::string_view typeName) const {
     for (const ComponentType* t = this; t; t = t->m_base) {
@@ -53,7 +55,8 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) const {
 
 std::vector<const ComponentType*> ComponentRegistry::All() const {
     std::vector<const ComponentType*> all;
-    for (const auto& [name, type] : m_types) all.push_back(type.get());
+    for (const auto& [name, type] : m_types)
+        all.push_back(type.get());
     return all;
 }
 

@@ -9,9 +9,12 @@
 //       float speed = 2;
 //       Ref<SceneObject> target;
 //       void Open();
-//       static void Describe(TypeInfo<Door>& t) { t.Field("speed", &Door::speed).Field("target", &Door::target).Op("Open", &Door::Open); }
+//       static void Describe(TypeInfo<Door>& t) { t.Field("speed", &Door::speed).Field("target",
+//       &Door::target).Op("Open", &Door::Open); }
 //   };
 //   BB_REGISTER_COMPONENT(Door);   // in Door.cpp
+
+#include "engine/core/Codec.h"
 
 #include <functional>
 #include <map>
@@ -20,15 +23,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Codec.h"
-
 namespace bb {
 
 class Component;
 
 // Gives a component class its registered name.
-#define BB_COMPONENT(T) \
-public:                 \
+#define BB_COMPONENT(T)                                                                                      \
+public:                                                                                                      \
     static constexpr std::string_view kTypeName = #T;
 
 struct FieldInfo {
@@ -59,8 +60,7 @@ public:
     const OperationInfo* FindOperation(std::string_view name) const;
 
 private:
-    template <class T>
-    friend class TypeInfo;
+    template <class T> friend class TypeInfo;
     friend class ComponentRegistry;
     std::string m_name;
     int m_order = 0;
@@ -71,14 +71,12 @@ private:
 };
 
 // The builder a component's Describe receives.
-template <class T>
-class TypeInfo {
+template <class T> class TypeInfo {
 public:
     explicit TypeInfo(ComponentType& type) : m_type(type) {}
 
     // A serialized field: `member` may be declared in T or in a base of T.
-    template <class F, class C>
-    TypeInfo& Field(std::string name, F C::*member) {
+    template <class F, class C> TypeInfo& Field(std::string name, F C::*member) {
         static_assert(std::is_base_of_v<C, T>);
         FieldInfo f;
         f.name = std::move(name);
@@ -95,14 +93,13 @@ public:
         return *this;
     }
     // A bindable operation without an argument (button clicks, animation events).
-    template <class C>
-    TypeInfo& Op(std::string name, void (C::*fn)()) {
-        m_type.m_operations.push_back({std::move(name), [fn](Component& c, const Json&) { (static_cast<T&>(c).*fn)(); }});
+    template <class C> TypeInfo& Op(std::string name, void (C::*fn)()) {
+        m_type.m_operations.push_back(
+            {std::move(name), [fn](Component& c, const Json&) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
     // A bindable operation with one argument read from JSON (slider values and the like).
-    template <class C, class A>
-    TypeInfo& Op(std::string name, void (C::*fn)(A)) {
+    template <class C, class A> TypeInfo& Op(std::string name, void (C::*fn)(A)) {
         using Arg = std::remove_cvref_t<A>;
         m_type.m_operations.push_back({std::move(name), [fn](Component& c, const Json& j) {
                                            Arg value{};
@@ -116,8 +113,7 @@ public:
         return *this;
     }
     // Takes over the fields and operations of a registered base component type.
-    template <class B>
-    TypeInfo& Base();
+    template <class B> TypeInfo& Base();
 
 private:
     ComponentType& m_type;
@@ -128,8 +124,7 @@ public:
     static ComponentRegistry& Instance();
 
     // Registers T (idempotent) and returns its type record.
-    template <class T>
-    static const ComponentType& Of() {
+    template <class T> static const ComponentType& Of() {
         static const ComponentType& type = Instance().Register<T>();
         return type;
     }
@@ -138,18 +133,18 @@ public:
     std::vector<const ComponentType*> All() const;
 
 private:
-    template <class T>
-    const ComponentType& Register();
+    template <class T> const ComponentType& Register();
     ComponentType* Claim(std::string_view name, bool& isNew);
 
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> m_types;
 };
 
 template <class T>
-concept Describable = requires(TypeInfo<T>& t) { T::Describe(t); };
+concept Describable = requires(TypeInfo<T>& t) {
+    T::Describe(t);
+};
 
-template <class T>
-const ComponentType& ComponentRegistry::Register() {
+template <class T> const ComponentType& ComponentRegistry::Register() {
     bool isNew = false;
     ComponentType* type = Claim(T::kTypeName, isNew);
     if (!isNew) return *type;
@@ -161,14 +156,14 @@ const ComponentType& ComponentRegistry::Register() {
     return *type;
 }
 
-template <class T>
-template <class B>
-TypeInfo<T>& TypeInfo<T>::Base() {
+template <class T> template <class B> TypeInfo<T>& TypeInfo<T>::Base() {
     static_assert(std::is_base_of_v<B, T>);
     const ComponentType& base = ComponentRegistry::Of<B>();
     m_type.m_base = &base;
-    for (const FieldInfo& f : base.fields()) m_type.m_fields.push_back(f);
-    for (const OperationInfo& op : base.m_operations) m_type.m_operations.push_back(op);
+    for (const FieldInfo& f : base.fields())
+        m_type.m_fields.push_back(f);
+    for (const OperationInfo& op : base.m_operations)
+        m_type.m_operations.push_back(op);
     if (m_type.m_order == 0) m_type.m_order = base.executionOrder();
     return *this;
 }
@@ -176,9 +171,10 @@ TypeInfo<T>& TypeInfo<T>::Base() {
 // Registers a component type at start-up, so scene files can name it.
 #define BB_CONCAT_INNER(a, b) a##b
 #define BB_CONCAT(a, b) BB_CONCAT_INNER(a, b)
-#define BB_REGISTER_COMPONENT(T)                                                                   \
-    namespace {                                                                                    \
-    [[maybe_unused]] const bool BB_CONCAT(bbRegistered_, __LINE__) = (::bb::ComponentRegistry::Of<T>(), true); \
+#define BB_REGISTER_COMPONENT(T)                                                                             \
+    namespace {                                                                                              \
+    [[maybe_unused]] const bool BB_CONCAT(bbRegistered_, __LINE__) = (::bb::ComponentRegistry::Of<T>(),      \
+                                                                      true);                                 \
     }
 
 } // namespace bb

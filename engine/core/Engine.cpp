@@ -1,16 +1,16 @@
 #include "engine/core/Engine.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 #include "engine/core/Component.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/internal/ComponentLists.h"
-#include "engine/core/internal/RoutineScheduler.h"
 #include "engine/core/internal/ObjectCopier.h"
+#include "engine/core/internal/RoutineScheduler.h"
 #include "engine/core/internal/TemplateStore.h"
 #include "engine/io/Log.h"
 #include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace bb {
 
@@ -24,16 +24,15 @@ std::filesystem::path ResolveAssetRoot(const std::filesystem::path& configured) 
 }
 } // namespace
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    return g_current;
+}
 
 Engine::Engine(EngineConfig config)
-    : m_config(std::move(config)),
-      m_assetRoot(ResolveAssetRoot(m_config.assetRoot)),
-      m_settings(std::make_unique<ProjectSettings>()),
-      m_lists(std::make_unique<internal::ComponentLists>()),
+    : m_config(std::move(config)), m_assetRoot(ResolveAssetRoot(m_config.assetRoot)),
+      m_settings(std::make_unique<ProjectSettings>()), m_lists(std::make_unique<internal::ComponentLists>()),
       m_routines(std::make_unique<internal::RoutineScheduler>(m_time)),
-      m_tweens(std::make_unique<TweenManager>()),
-      m_templates(std::make_unique<TemplateStore>(*this)),
+      m_tweens(std::make_unique<TweenManager>()), m_templates(std::make_unique<TemplateStore>(*this)),
       m_previous(g_current) {
     g_current = this;
     const auto settingsFile = m_assetRoot / "project.json";
@@ -48,7 +47,8 @@ Engine::Engine(EngineConfig config)
 
 Engine::~Engine() {
     Quit();
-    for (auto& s : m_systems) s->Shutdown(*this);
+    for (auto& s : m_systems)
+        s->Shutdown(*this);
     m_routines->StopAll();
     // Every object goes, with its OnDisable and OnDestroy, roots first.
     for (auto& o : m_objects) {
@@ -77,21 +77,26 @@ void Engine::Step(double realSeconds) {
     ++m_time.frameCount;
     Log::SetFrame(m_time.frameCount);
     Log::DeliverQueued();
-    InstantiatePendingScenes();                       // 1
-    for (auto& s : m_systems) s->PollInput(*this);    // 2
-    AdvanceTime(realSeconds);                         // 3
-    for (auto& s : m_systems) s->AfterTimeAdvance(*this);
-    RunStarts();                                      // 4
-    RunFixedSteps();                                  // 5
-    for (auto& s : m_systems) s->DispatchUI(*this);   // 6
-    RunUpdates();                                     // 7
-    m_routines->ResumeDue();                          // 8
+    InstantiatePendingScenes(); // 1
+    for (auto& s : m_systems)
+        s->PollInput(*this);  // 2
+    AdvanceTime(realSeconds); // 3
+    for (auto& s : m_systems)
+        s->AfterTimeAdvance(*this);
+    RunStarts();     // 4
+    RunFixedSteps(); // 5
+    for (auto& s : m_systems)
+        s->DispatchUI(*this); // 6
+    RunUpdates();             // 7
+    m_routines->ResumeDue();  // 8
     m_tweens->Advance(m_time.deltaTime, m_time.unscaledDeltaTime);
-    RunLateUpdates();                                 // 9
-    for (auto& s : m_systems) s->AfterLateUpdate(*this);
-    DestroyPending();                                 // 10
+    RunLateUpdates(); // 9
+    for (auto& s : m_systems)
+        s->AfterLateUpdate(*this);
+    DestroyPending(); // 10
     CompleteUnloads();
-    for (auto& s : m_systems) s->Render(*this);       // 11 (null backends draw nothing)
+    for (auto& s : m_systems)
+        s->Render(*this); // 11 (null backends draw nothing)
     g_current = previous ? previous : this;
 }
 
@@ -103,7 +108,6 @@ void Engine::AdvanceTime(double realSeconds) {
     m_time.time += m_time.deltaTime;
     m_time.fixedAccumulator += m_time.deltaTime;
 }
-
 
 void Engine::RunStarts() {
     // Components that become runnable during a Start wait for the next frame's pass.
@@ -136,9 +140,10 @@ void Engine::RunFixedSteps() {
         m_time.inFixedStep = true;
         m_time.deltaTime = m_time.fixedDeltaTime;
         m_lists->ForEach(
-            internal::ComponentLists::FixedUpdate,
-            [](Component& c) { return Updatable(c); }, [](Component& c) { c.FixedUpdate(); });
-        for (auto& s : m_systems) s->FixedStep(*this);
+            internal::ComponentLists::FixedUpdate, [](Component& c) { return Updatable(c); },
+            [](Component& c) { c.FixedUpdate(); });
+        for (auto& s : m_systems)
+            s->FixedStep(*this);
         m_time.inFixedStep = false;
         m_time.deltaTime = frameDelta;
     }
@@ -205,8 +210,10 @@ void Engine::Adopt(SceneObject* root) {
         SceneObject* o = stack.back();
         stack.pop_back();
         o->m_adopted = true;
-        for (auto& c : o->m_components) OnComponentAttached(c.get());
-        for (auto it = o->m_children.rbegin(); it != o->m_children.rend(); ++it) stack.push_back(*it);
+        for (auto& c : o->m_components)
+            OnComponentAttached(c.get());
+        for (auto it = o->m_children.rbegin(); it != o->m_children.rend(); ++it)
+            stack.push_back(*it);
     }
     root->PropagateActive(root->m_parent ? root->m_parent->activeInHierarchy() : true);
 }
@@ -244,7 +251,8 @@ void Engine::MarkDestroy(SceneObject* object) {
         SceneObject* o = stack.back();
         stack.pop_back();
         o->m_destroyPending = true;
-        for (SceneObject* child : o->m_children) stack.push_back(child);
+        for (SceneObject* child : o->m_children)
+            stack.push_back(child);
     }
     m_destroyQueue.push_back(object);
 }
@@ -253,7 +261,8 @@ void Engine::DestroyPending() {
     for (auto& d : m_delayedDestroys) {
         if (d.object && m_time.time >= d.at) MarkDestroy(d.object.get());
     }
-    std::erase_if(m_delayedDestroys, [](const DelayedDestroy& d) { return !d.object || d.object->m_destroyPending; });
+    std::erase_if(m_delayedDestroys,
+                  [](const DelayedDestroy& d) { return !d.object || d.object->m_destroyPending; });
 
     std::vector<Component*> gone;
     std::vector<std::unique_ptr<Component>> graveyard;
@@ -271,7 +280,7 @@ void Engine::DestroyPending() {
         m_componentDestroyQueue.clear();
         for (Component* c : components) {
             SceneObject& owner = c->object();
-            if (owner.m_dead) continue;   // went with its object
+            if (owner.m_dead) continue; // went with its object
             DestroyComponentNow(c);
             auto it = std::find_if(owner.m_components.begin(), owner.m_components.end(),
                                    [c](const auto& p) { return p.get() == c; });
@@ -285,7 +294,8 @@ void Engine::DestroyPending() {
     if (objectsDied) {
         for (auto& o : m_objects) {
             if (!o->m_dead) continue;
-            for (auto& c : o->m_components) gone.push_back(c.get());
+            for (auto& c : o->m_components)
+                gone.push_back(c.get());
         }
     }
     m_lists->Remove(gone);
@@ -301,10 +311,12 @@ void Engine::DestroyNow(SceneObject* object) {
         SceneObject* o = stack.back();
         stack.pop_back();
         order.push_back(o);
-        for (auto it = o->m_children.rbegin(); it != o->m_children.rend(); ++it) stack.push_back(*it);
+        for (auto it = o->m_children.rbegin(); it != o->m_children.rend(); ++it)
+            stack.push_back(*it);
     }
     for (SceneObject* o : order) {
-        for (std::size_t i = 0; i < o->m_components.size(); ++i) DestroyComponentNow(o->m_components[i].get());
+        for (std::size_t i = 0; i < o->m_components.size(); ++i)
+            DestroyComponentNow(o->m_components[i].get());
         m_routines->StopOwnedByObject(o->handle());
     }
     for (SceneObject* o : order) {
@@ -351,7 +363,8 @@ SceneObject* Engine::Instantiate(const SceneObject& original, SceneObject* paren
         Scene* scene = original.m_adopted ? original.scene() : nullptr;
         root->m_scene = scene ? scene : activeScene();
     }
-    for (auto& o : staged) m_objects.push_back(std::move(o));
+    for (auto& o : staged)
+        m_objects.push_back(std::move(o));
     Adopt(root);
     return root;
 }
@@ -373,16 +386,23 @@ Scene* Engine::GetSceneByName(std::string_view name) const {
     return nullptr;
 }
 
-Scene* Engine::activeScene() const { return m_activeScene ? m_activeScene : m_scenes.front().get(); }
+Scene* Engine::activeScene() const {
+    return m_activeScene ? m_activeScene : m_scenes.front().get();
+}
 
-void Engine::SetActiveScene(Scene* scene) { m_activeScene = scene; }
+void Engine::SetActiveScene(Scene* scene) {
+    m_activeScene = scene;
+}
 
-bool Engine::InstantiateSceneFile(const std::filesystem::path& file, Scene* scene, std::vector<std::string>& errors) {
+bool Engine::InstantiateSceneFile(const std::filesystem::path& file, Scene* scene,
+                                  std::vector<std::string>& errors) {
     StagedObjects staged;
     SceneLoader loader(*this, m_templates.get());
     if (!loader.LoadFile(file, staged, errors)) return false;
-    for (SceneObject* root : staged.roots) root->m_scene = scene;
-    for (auto& o : staged.objects) m_objects.push_back(std::move(o));
+    for (SceneObject* root : staged.roots)
+        root->m_scene = scene;
+    for (auto& o : staged.objects)
+        m_objects.push_back(std::move(o));
     for (SceneObject* root : staged.roots) {
         if (!root->m_dead && !root->m_adopted) Adopt(root);
     }
@@ -406,7 +426,8 @@ bool Engine::LoadPersistentScene(const std::string& name) {
         persistentScene()->name = name;
         return true;
     }
-    for (const auto& e : errors) Log::Error("Scene load failed: {}", e);
+    for (const auto& e : errors)
+        Log::Error("Scene load failed: {}", e);
     return false;
 }
 
@@ -432,7 +453,8 @@ void Engine::InstantiatePendingScenes() {
                         InstantiateSceneFile(SceneFile(m_assetRoot, load.name), load.scene, errors);
         if (!ok) {
             if (errors.empty()) errors.push_back("\"" + load.name + "\" is not a scene name");
-            for (const auto& e : errors) Log::Error("Scene load failed: {}", e);
+            for (const auto& e : errors)
+                Log::Error("Scene load failed: {}", e);
         }
         load.scene->pending = false;
         load.op.Complete();
@@ -478,7 +500,8 @@ void Engine::CompleteUnloads() {
 void Engine::DontDestroyOnLoad(SceneObject* object) {
     if (!object) return;
     SceneObject* root = object;
-    while (root->m_parent) root = root->m_parent;
+    while (root->m_parent)
+        root = root->m_parent;
     root->m_scene = persistentScene();
 }
 

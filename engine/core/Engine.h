@@ -3,17 +3,17 @@
 // frame per Step() in the documented order (docs/frame-order.md). One engine is current at a time;
 // static facades (Time, Log frame numbers, singletons) read it through Engine::Current().
 
+#include "engine/core/Component.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/core/EngineSystem.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Component.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 
 namespace bb {
 
@@ -23,10 +23,10 @@ class TemplateStore;
 namespace internal {
 class RoutineScheduler;
 class ComponentLists;
-}
+} // namespace internal
 
 struct EngineConfig {
-    std::filesystem::path assetRoot;   // empty: the source tree's assets/ (or $BUGBOUND_ASSETS)
+    std::filesystem::path assetRoot; // empty: the source tree's assets/ (or $BUGBOUND_ASSETS)
     bool headless = true;
 };
 
@@ -65,10 +65,8 @@ public:
     void Destroy(Component* component);
     // The first object active in the hierarchy named `name`; "A/B" walks children from root A.
     SceneObject* Find(std::string_view name) const;
-    template <class T>
-    T* FindObjectOfType(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     // Every live object, in creation order.
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return m_objects; }
 
@@ -89,7 +87,8 @@ public:
     // Moves a root object into the persistent scene, so unloading its scene keeps it.
     void DontDestroyOnLoad(SceneObject* object);
     // Loads a scene file's objects into `scene` right away (tests, tools). Errors are appended.
-    bool InstantiateSceneFile(const std::filesystem::path& file, Scene* scene, std::vector<std::string>& errors);
+    bool InstantiateSceneFile(const std::filesystem::path& file, Scene* scene,
+                              std::vector<std::string>& errors);
     // The root object of template assets/templates/<name>.json (loaded once, kept inactive).
     SceneObject* GetTemplate(const std::string& name, std::string& error);
     const std::filesystem::path& assetRoot() const { return m_assetRoot; }
@@ -99,14 +98,12 @@ public:
     internal::RoutineScheduler& routines() { return *m_routines; }
     TweenManager& tweens() { return *m_tweens; }
     // Adds a frame system; systems run in the order added.
-    template <class T>
-    T& AddSystem(std::unique_ptr<T> system) {
+    template <class T> T& AddSystem(std::unique_ptr<T> system) {
         T& ref = *system;
         m_systems.push_back(std::move(system));
         return ref;
     }
-    template <class T>
-    T* GetSystem() const {
+    template <class T> T* GetSystem() const {
         for (const auto& s : m_systems) {
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         }
@@ -178,8 +175,7 @@ private:
     Engine* m_previous = nullptr;
 };
 
-template <class T>
-T* Engine::FindObjectOfType(bool includeInactive) const {
+template <class T> T* Engine::FindObjectOfType(bool includeInactive) const {
     for (const auto& o : m_objects) {
         if (!includeInactive && !o->activeInHierarchy()) continue;
         if (T* t = o->GetComponent<T>()) return t;
@@ -187,8 +183,7 @@ T* Engine::FindObjectOfType(bool includeInactive) const {
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+template <class T> std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (const auto& o : m_objects) {
         if (!includeInactive && !o->activeInHierarchy()) continue;

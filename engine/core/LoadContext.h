@@ -2,14 +2,13 @@
 // What reading and copying serialized fields needs: where we are (for messages), deferred
 // reference fix-ups, and the original-to-copy map of an Instantiate.
 
+#include "engine/core/Handle.h"
+
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/core/Handle.h"
 
 namespace bb {
 

@@ -15,7 +15,8 @@ Affine Affine::TRS(Vec3 p, Vec3 e, Vec3 s) {
     Affine a;
     const float sc[3] = {s.x, s.y, s.z};
     for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) a.m[i][j] = r[i][j] * sc[j];
+        for (int j = 0; j < 3; ++j)
+            a.m[i][j] = r[i][j] * sc[j];
     }
     a.m[0][3] = p.x;
     a.m[1][3] = p.y;

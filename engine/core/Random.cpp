@@ -13,13 +13,18 @@ std::mt19937_64& Generator() {
 }
 } // namespace
 
-void Random::Seed(std::uint64_t seed) { Generator().seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+    Generator().seed(seed);
+}
 
-float Random::Value() { return static_cast<float>(Generator()() >> 40) / static_cast<float>(1ull << 24); }
+float Random::Value() {
+    return static_cast<float>(Generator()() >> 40) / static_cast<float>(1ull << 24);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    const std::uint64_t span =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(Generator()() % span));
 }
 

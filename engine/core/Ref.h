@@ -2,14 +2,13 @@
 // Ref<T>: a checked reference to a scene object or component. It reads as none once its target
 // is destroyed (at the end of the frame of the Destroy call), so game state never dangles.
 
-#include <type_traits>
-
 #include "engine/core/Object.h"
+
+#include <type_traits>
 
 namespace bb {
 
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -29,10 +28,7 @@ public:
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
 
     // A Ref<T> to `object` if it is a T, else none.
-    template <class U>
-    static Ref Cast(U* object) {
-        return Ref(dynamic_cast<T*>(object));
-    }
+    template <class U> static Ref Cast(U* object) { return Ref(dynamic_cast<T*>(object)); }
 
 private:
     Handle m_handle;

@@ -8,6 +8,8 @@
 // scene unload) or another routine run to its end (`co_await Other();`). Waiting routines resume
 // at the routine step of a later frame (see docs/frame-order.md), never in the frame they waited.
 
+#include "engine/core/Handle.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -15,8 +17,6 @@
 #include <memory>
 #include <utility>
 #include <vector>
-
-#include "engine/core/Handle.h"
 
 namespace bb {
 
@@ -53,7 +53,7 @@ struct RoutineEntry {
     RoutineId id = 0;
     RoutineScheduler* scheduler = nullptr;
     std::coroutine_handle<> root;
-    std::coroutine_handle<> leaf;   // the innermost suspended coroutine: the one to resume
+    std::coroutine_handle<> leaf; // the innermost suspended coroutine: the one to resume
     Handle ownerObject;
     Handle ownerComponent;
     WaitKind wait = WaitKind::None;
@@ -138,13 +138,17 @@ struct WaitAwaiter {
 } // namespace internal
 
 // Waits `seconds` of game time (scaled; stalls while the time scale is 0).
-inline internal::WaitAwaiter Wait(float seconds) { return {internal::WaitKind::GameSeconds, seconds, {}, {}}; }
+inline internal::WaitAwaiter Wait(float seconds) {
+    return {internal::WaitKind::GameSeconds, seconds, {}, {}};
+}
 // Waits `seconds` of real time, whatever the time scale.
 inline internal::WaitAwaiter WaitRealtime(float seconds) {
     return {internal::WaitKind::RealSeconds, seconds, {}, {}};
 }
 // Waits until the routine step of the next frame.
-inline internal::WaitAwaiter NextFrame() { return {internal::WaitKind::NextFrame, 0, {}, {}}; }
+inline internal::WaitAwaiter NextFrame() {
+    return {internal::WaitKind::NextFrame, 0, {}, {}};
+}
 // Waits until `condition` holds at a routine step (checked once per frame).
 inline internal::WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {internal::WaitKind::Condition, 0, std::move(condition), {}};

@@ -10,10 +10,10 @@ enum class LoadSceneMode { Additive, Single };
 struct Scene {
     std::string name;
     int id = 0;
-    bool persistent = false;   // the start scene: never unloaded
-    bool loaded = false;       // its objects exist
+    bool persistent = false; // the start scene: never unloaded
+    bool loaded = false;     // its objects exist
     bool unloading = false;
-    bool pending = false;      // requested, objects come up next frame
+    bool pending = false; // requested, objects come up next frame
 };
 
 } // namespace bb

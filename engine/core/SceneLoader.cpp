@@ -1,8 +1,5 @@
 #include "engine/core/SceneLoader.h"
 
-#include <fstream>
-#include <set>
-
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -10,12 +7,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/internal/ObjectCopier.h"
 
+#include <fstream>
+#include <set>
+
 namespace bb {
 
 namespace {
-const std::set<std::string, std::less<>> kObjectKeys = {"id",       "name",     "tag",   "layer",      "parent",
-                                                        "active",   "position", "rotation", "scale", "components",
-                                                        "template", "comment"};
+const std::set<std::string, std::less<>> kObjectKeys = {"id",     "name",       "tag",      "layer",
+                                                        "parent", "active",     "position", "rotation",
+                                                        "scale",  "components", "template", "comment"};
 
 std::string IdOf(const Json& entry, std::size_t index) {
     if (entry.contains("id") && entry["id"].is_string()) return entry["id"].get<std::string>();
@@ -24,7 +24,8 @@ std::string IdOf(const Json& entry, std::size_t index) {
 }
 } // namespace
 
-bool SceneLoader::LoadFile(const std::filesystem::path& file, StagedObjects& out, std::vector<std::string>& errors) {
+bool SceneLoader::LoadFile(const std::filesystem::path& file, StagedObjects& out,
+                           std::vector<std::string>& errors) {
     std::ifstream in(file);
     if (!in) {
         errors.push_back(file.string() + ": cannot open the file");
@@ -116,7 +117,8 @@ bool SceneLoader::Load(const Json& document, const std::string& fileLabel, Stage
         ctx.objectId = IdOf(entry, i);
         if (entry.contains("components")) ReadComponents(entry["components"], *byEntry[i], ctx);
     }
-    for (std::size_t i = 0; i < ctx.fixups.size() && ctx.ok(); ++i) ctx.fixups[i](ctx);
+    for (std::size_t i = 0; i < ctx.fixups.size() && ctx.ok(); ++i)
+        ctx.fixups[i](ctx);
 
     if (!ctx.ok()) {
         errors.insert(errors.end(), ctx.errors.begin(), ctx.errors.end());

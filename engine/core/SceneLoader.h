@@ -3,12 +3,12 @@
 // The objects come out staged: linked and filled in, but not yet part of the frame, so that a
 // file with any error leaves nothing behind.
 
+#include "engine/core/LoadContext.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/core/LoadContext.h"
 
 namespace bb {
 
@@ -17,8 +17,8 @@ class SceneObject;
 class Component;
 
 struct StagedObjects {
-    std::vector<std::unique_ptr<SceneObject>> objects;   // every object, in file order
-    std::vector<SceneObject*> roots;                     // those without a parent, in file order
+    std::vector<std::unique_ptr<SceneObject>> objects; // every object, in file order
+    std::vector<SceneObject*> roots;                   // those without a parent, in file order
 };
 
 class SceneLoader {

@@ -1,10 +1,10 @@
 #include "engine/core/SceneObject.h"
 
-#include <algorithm>
-
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/internal/RoutineScheduler.h"
+
+#include <algorithm>
 
 namespace bb {
 
@@ -15,7 +15,8 @@ SceneObject::~SceneObject() = default;
 
 Scene* SceneObject::scene() const {
     const SceneObject* root = this;
-    while (root->m_parent) root = root->m_parent;
+    while (root->m_parent)
+        root = root->m_parent;
     return root->m_scene;
 }
 
@@ -38,7 +39,7 @@ void SceneObject::PropagateActive(bool parentActive) {
         } else {
             m_engine->Deactivate(c);
         }
-        if (m_activeInHierarchy != now) return;   // a hook flipped us back; it has propagated
+        if (m_activeInHierarchy != now) return; // a hook flipped us back; it has propagated
     }
     if (!now) m_engine->routines().StopOwnedByObject(handle());
     const std::vector<SceneObject*> children = m_children;
@@ -61,7 +62,7 @@ void SceneObject::UnlinkParent() {
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     if (parent == m_parent || parent == this) return;
     for (SceneObject* p = parent; p; p = p->m_parent) {
-        if (p == this) return;   // would make a cycle
+        if (p == this) return; // would make a cycle
     }
     const Vec3 worldPos = m_transform.position();
     const Vec3 worldEuler = m_transform.eulerAngles();
@@ -75,7 +76,8 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
         const Vec3 ps = pt ? pt->lossyScale() : Vec3::One();
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
         m_transform.SetLocalEulerAngles(pt ? worldEuler - pt->eulerAngles() : worldEuler);
-        m_transform.SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
+        m_transform.SetLocalScale(
+            {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
         m_transform.SetPosition(worldPos);
     }
     m_transform.Touch();
@@ -101,7 +103,9 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
     return current == this ? nullptr : const_cast<SceneObject*>(current);
 }
 
-Component* SceneObject::AddComponent(const ComponentType& type) { return Attach(type.Create(), type); }
+Component* SceneObject::AddComponent(const ComponentType& type) {
+    return Attach(type.Create(), type);
+}
 
 Component* SceneObject::Attach(std::unique_ptr<Component> component, const ComponentType& type) {
     Component* c = component.get();

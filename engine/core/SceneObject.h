@@ -2,14 +2,14 @@
 // SceneObject: a named node of a scene with a transform, a tag, a physics layer, an active flag,
 // children, and an ordered list of components. Objects are made and destroyed through Engine.
 
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
 
 namespace bb {
 
@@ -54,8 +54,7 @@ public:
     SceneObject* FindChild(std::string_view path) const;
 
     // Adds a component of type T. On an active object its Awake and OnEnable run before this returns.
-    template <class T>
-    T* AddComponent();
+    template <class T> T* AddComponent();
     // Adds a component of a registered type by its type record.
     Component* AddComponent(const ComponentType& type);
     // Schedules `component` for destruction at the end of the frame (OnDisable and OnDestroy run then).
@@ -63,18 +62,13 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
 
     // The first component of type T (or derived), nullptr if none.
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    void GetComponents(std::vector<T*>& out) const;
+    template <class T> T* GetComponent() const;
+    template <class T> void GetComponents(std::vector<T*>& out) const;
     // Depth first over this object and its descendants; inactive ones only if asked.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     // This object, then its ancestors.
-    template <class T>
-    T* GetComponentInParent() const;
+    template <class T> T* GetComponentInParent() const;
 
 private:
     friend class Engine;
@@ -94,11 +88,11 @@ private:
     int m_layer = 0;
     Transform m_transform;
     bool m_activeSelf = true;
-    bool m_activeInHierarchy = false;   // set once the engine adopts the object
+    bool m_activeInHierarchy = false; // set once the engine adopts the object
     bool m_destroyPending = false;
-    bool m_adopted = false;             // owned by the engine and taking part in the frame
-    bool m_dead = false;                // destroyed; freed when the frame's destruction ends
-    Scene* m_scene = nullptr;           // set on roots; children ask their root
+    bool m_adopted = false;   // owned by the engine and taking part in the frame
+    bool m_dead = false;      // destroyed; freed when the frame's destruction ends
+    Scene* m_scene = nullptr; // set on roots; children ask their root
     SceneObject* m_parent = nullptr;
     std::vector<SceneObject*> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
@@ -111,29 +105,25 @@ private:
 
 namespace bb {
 
-template <class T>
-T* SceneObject::AddComponent() {
+template <class T> T* SceneObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     return static_cast<T*>(Attach(std::make_unique<T>(), ComponentRegistry::Of<T>()));
 }
 
-template <class T>
-T* SceneObject::GetComponent() const {
+template <class T> T* SceneObject::GetComponent() const {
     for (const auto& c : m_components) {
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
     }
     return nullptr;
 }
 
-template <class T>
-void SceneObject::GetComponents(std::vector<T*>& out) const {
+template <class T> void SceneObject::GetComponents(std::vector<T*>& out) const {
     for (const auto& c : m_components) {
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
 }
 
-template <class T>
-T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+template <class T> T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !m_activeInHierarchy) return nullptr;
     if (T* t = GetComponent<T>()) return t;
     for (SceneObject* child : m_children) {
@@ -146,11 +136,11 @@ template <class T>
 void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !m_activeInHierarchy) return;
     GetComponents<T>(out);
-    for (SceneObject* child : m_children) child->GetComponentsInChildren<T>(out, includeInactive);
+    for (SceneObject* child : m_children)
+        child->GetComponentsInChildren<T>(out, includeInactive);
 }
 
-template <class T>
-T* SceneObject::GetComponentInParent() const {
+template <class T> T* SceneObject::GetComponentInParent() const {
     for (const SceneObject* o = this; o; o = o->m_parent) {
         if (T* t = o->GetComponent<T>()) return t;
     }

@@ -6,16 +6,16 @@
 namespace bb {
 
 struct TimeState {
-    float deltaTime = 0;            // scaled and capped; the fixed step while fixed steps run
-    float unscaledDeltaTime = 0;    // capped, ignores the time scale
+    float deltaTime = 0;         // scaled and capped; the fixed step while fixed steps run
+    float unscaledDeltaTime = 0; // capped, ignores the time scale
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;
-    double time = 0;                // game time: the sum of scaled frame times
-    double unscaledTime = 0;        // real time since start-up: the sum of unscaled frame times
-    double fixedTime = 0;           // game time of the last fixed step
+    double time = 0;         // game time: the sum of scaled frame times
+    double unscaledTime = 0; // real time since start-up: the sum of unscaled frame times
+    double fixedTime = 0;    // game time of the last fixed step
     double fixedAccumulator = 0;
-    std::uint64_t frameCount = 0;   // frames started so far; the first frame is 1
+    std::uint64_t frameCount = 0; // frames started so far; the first frame is 1
     bool inFixedStep = false;
 };
 

@@ -9,9 +9,13 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-std::size_t Transform::childCount() const { return m_object->children().size(); }
+std::size_t Transform::childCount() const {
+    return m_object->children().size();
+}
 
-Transform& Transform::GetChild(std::size_t index) const { return m_object->children().at(index)->transform(); }
+Transform& Transform::GetChild(std::size_t index) const {
+    return m_object->children().at(index)->transform();
+}
 
 Transform* Transform::Find(std::string_view path) const {
     SceneObject* found = m_object->FindChild(path);
@@ -20,7 +24,8 @@ Transform* Transform::Find(std::string_view path) const {
 
 Affine Transform::localToWorld() const {
     Affine m = localMatrix();
-    for (const SceneObject* p = m_object->parent(); p; p = p->parent()) m = p->transform().localMatrix() * m;
+    for (const SceneObject* p = m_object->parent(); p; p = p->parent())
+        m = p->transform().localMatrix() * m;
     return m;
 }
 
@@ -31,7 +36,8 @@ void Transform::SetPosition(Vec3 world) {
 
 Vec3 Transform::eulerAngles() const {
     Vec3 e = m_euler;
-    for (const Transform* p = parent(); p; p = p->parent()) e += p->m_euler;
+    for (const Transform* p = parent(); p; p = p->parent())
+        e += p->m_euler;
     return e;
 }
 
@@ -42,13 +48,15 @@ void Transform::SetEulerAngles(Vec3 world) {
 
 Vec3 Transform::lossyScale() const {
     Vec3 s = m_scale;
-    for (const Transform* p = parent(); p; p = p->parent()) s = Vec3::Scale(s, p->m_scale);
+    for (const Transform* p = parent(); p; p = p->parent())
+        s = Vec3::Scale(s, p->m_scale);
     return s;
 }
 
 std::uint64_t Transform::worldVersion() const {
     std::uint64_t v = m_version;
-    for (const Transform* p = parent(); p; p = p->parent()) v += p->m_version;
+    for (const Transform* p = parent(); p; p = p->parent())
+        v += p->m_version;
     return v;
 }
 

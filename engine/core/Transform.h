@@ -2,11 +2,11 @@
 // Transform: an object's local position, rotation (Euler degrees) and scale, relative to its
 // parent, with conversions to and from world space.
 
+#include "engine/core/Math.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Math.h"
 
 namespace bb {
 
@@ -27,11 +27,20 @@ public:
     Transform* Find(std::string_view path) const;
 
     Vec3 localPosition() const { return m_position; }
-    void SetLocalPosition(Vec3 p) { m_position = p; ++m_version; }
+    void SetLocalPosition(Vec3 p) {
+        m_position = p;
+        ++m_version;
+    }
     Vec3 localEulerAngles() const { return m_euler; }
-    void SetLocalEulerAngles(Vec3 e) { m_euler = e; ++m_version; }
+    void SetLocalEulerAngles(Vec3 e) {
+        m_euler = e;
+        ++m_version;
+    }
     Vec3 localScale() const { return m_scale; }
-    void SetLocalScale(Vec3 s) { m_scale = s; ++m_version; }
+    void SetLocalScale(Vec3 s) {
+        m_scale = s;
+        ++m_version;
+    }
 
     // World position of the origin of this transform.
     Vec3 position() const { return localToWorld().Translation(); }

@@ -1,9 +1,9 @@
 #include "engine/input/GameControls.h"
 
+#include "engine/input/InputState.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "engine/input/InputState.h"
 
 namespace bb {
 
@@ -71,9 +71,15 @@ float GameControls::GetAxisRaw(std::string_view name) const {
     return m_horizontalRaw != 0 ? m_horizontalRaw : m_stick;
 }
 
-bool GameControls::GetButton(std::string_view name) const { return name == kJump && m_jump.held; }
-bool GameControls::GetButtonDown(std::string_view name) const { return name == kJump && m_jump.down; }
-bool GameControls::GetButtonUp(std::string_view name) const { return name == kJump && m_jump.up; }
+bool GameControls::GetButton(std::string_view name) const {
+    return name == kJump && m_jump.held;
+}
+bool GameControls::GetButtonDown(std::string_view name) const {
+    return name == kJump && m_jump.down;
+}
+bool GameControls::GetButtonUp(std::string_view name) const {
+    return name == kJump && m_jump.up;
+}
 
 bool GameControls::GetKey(const InputState& s, std::string_view key) {
     const std::string_view pad = PadButtonFor(key);

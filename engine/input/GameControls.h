@@ -51,7 +51,7 @@ private:
     static float DigitalHorizontal(const InputState& state);
     static float StickHorizontal(const InputState& state);
 
-    float m_horizontal = 0;      // smoothed digital part
+    float m_horizontal = 0; // smoothed digital part
     float m_horizontalRaw = 0;
     float m_stick = 0;
     ButtonState m_jump;

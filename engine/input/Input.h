@@ -5,9 +5,9 @@
 // named axes and buttons ("Horizontal", "Jump") are those of GameControls. Outside an engine with
 // an input system everything reads as released.
 
-#include <string_view>
-
 #include "engine/core/Math.h"
+
+#include <string_view>
 
 namespace bb {
 

@@ -8,12 +8,14 @@ void InputSystem::PollInput(Engine& engine) {
     const std::uint64_t frame = engine.time().frameCount;
     m_state.BeginFrame();
     m_frameEvents.clear();
-    for (auto& source : m_sources) source->Poll(m_frameEvents);
+    for (auto& source : m_sources)
+        source->Poll(m_frameEvents);
     m_frameEvents.insert(m_frameEvents.end(), m_injected.begin(), m_injected.end());
     m_injected.clear();
     m_script.EventsForFrame(frame, m_frameEvents);
     if (m_recorder) {
-        for (const InputEvent& e : m_frameEvents) m_recorder->Record(frame, e);
+        for (const InputEvent& e : m_frameEvents)
+            m_recorder->Record(frame, e);
     }
     for (const InputEvent& e : m_frameEvents) {
         m_state.Apply(e);

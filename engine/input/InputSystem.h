@@ -3,16 +3,16 @@
 // the events of every device source (and of a script, if one plays), applies them in that order,
 // records them if asked, and turns a quit event into a quit request.
 
-#include <functional>
-#include <memory>
-#include <vector>
-
 #include "engine/core/EngineSystem.h"
 #include "engine/input/GameControls.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputState.h"
 #include "engine/input/ScriptedInput.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace bb {
 

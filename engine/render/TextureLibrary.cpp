@@ -98,9 +98,13 @@ struct Builtin {
     std::shared_ptr<Texture> (*make)();
 };
 constexpr Builtin kBuiltins[] = {
-    {"Checker", MakeChecker}, {"Stripes", MakeStripes}, {"Gradient", MakeGradient},
-    {"Noise", MakeNoise},     {"Dots", MakeDots},
-    {"PortraitBug", internal::MakePortraitBug}, {"PortraitSystem", internal::MakePortraitSystem},
+    {"Checker", MakeChecker},
+    {"Stripes", MakeStripes},
+    {"Gradient", MakeGradient},
+    {"Noise", MakeNoise},
+    {"Dots", MakeDots},
+    {"PortraitBug", internal::MakePortraitBug},
+    {"PortraitSystem", internal::MakePortraitSystem},
 };
 
 } // namespace

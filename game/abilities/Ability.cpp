@@ -1,9 +1,9 @@
 #include "game/abilities/Ability.h"
 
-#include <cmath>
-
 #include "engine/core/SceneObject.h"
 #include "game/framework/EventHandler.h"
+
+#include <cmath>
 
 namespace game {
 

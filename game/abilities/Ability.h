@@ -5,8 +5,6 @@
 // Subclasses run FirstFrame() at the start of their Start and EveryFrame() at the start of their
 // Update, then their own work.
 
-#include <string>
-
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Math.h"
@@ -14,6 +12,8 @@
 #include "game/abilities/CircleCountdown.h"
 #include "game/data/Enums.h"
 #include "game/player/AbilityControl.h"
+
+#include <string>
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "game/abilities/CircleCountdown.h"
 
-#include <algorithm>
-
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/io/Log.h"
+
+#include <algorithm>
 
 namespace game {
 

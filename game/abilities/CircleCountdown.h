@@ -4,13 +4,13 @@
 // material ("_Angle" degrees drawn, "_Clockwise" 1 or 0). It only displays: the ability fires on
 // its own timer.
 
-#include <memory>
-
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+
+#include <memory>
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The identifiers of the game's music tracks and sound effects (32-bit, as other code stores them).
 
+#include "engine/core/Codec.h"
+
 #include <cstdint>
 #include <string_view>
-
-#include "engine/core/Codec.h"
 
 namespace game {
 
@@ -40,12 +40,14 @@ BB_ENUM_NAMES(game::AUDIO_MUSIC_ID, {game::AUDIO_MUSIC_ID::BGM_MENU, "BGM_MENU"}
               {game::AUDIO_MUSIC_ID::BGM_GIVE_TELEPORT, "BGM_GIVE_TELEPORT"},
               {game::AUDIO_MUSIC_ID::BGM_GIVE_CLONE, "BGM_GIVE_CLONE"},
               {game::AUDIO_MUSIC_ID::BGM_GIVE_SCALE, "BGM_GIVE_SCALE"},
-              {game::AUDIO_MUSIC_ID::BGM_BOSS, "BGM_BOSS"}, {game::AUDIO_MUSIC_ID::BGM_FINISHED, "BGM_FINISHED"});
+              {game::AUDIO_MUSIC_ID::BGM_BOSS, "BGM_BOSS"},
+              {game::AUDIO_MUSIC_ID::BGM_FINISHED, "BGM_FINISHED"});
 BB_ENUM_NAMES(game::AUDIO_SOUND_ID, {game::AUDIO_SOUND_ID::SOUND_BOSS_ATTACK, "SOUND_BOSS_ATTACK"},
               {game::AUDIO_SOUND_ID::SOUND_UI_CLICK, "SOUND_UI_CLICK"},
               {game::AUDIO_SOUND_ID::SOUND_GIVE, "SOUND_GIVE"},
               {game::AUDIO_SOUND_ID::SOUND_SAVE_POINT, "SOUND_SAVE_POINT"},
               {game::AUDIO_SOUND_ID::SOUND_DIALOGUE, "SOUND_DIALOGUE"},
               {game::AUDIO_SOUND_ID::SOUND_TRAP_OPEN_CLOSE, "SOUND_TRAP_OPEN_CLOSE"},
-              {game::AUDIO_SOUND_ID::SOUND_DIE, "SOUND_DIE"}, {game::AUDIO_SOUND_ID::SOUND_JUMP, "SOUND_JUMP"},
+              {game::AUDIO_SOUND_ID::SOUND_DIE, "SOUND_DIE"},
+              {game::AUDIO_SOUND_ID::SOUND_JUMP, "SOUND_JUMP"},
               {game::AUDIO_SOUND_ID::SOUND_TELEPORT, "SOUND_TELEPORT"});

@@ -1,11 +1,11 @@
 #include "game/audio/AudioManager.h"
 
-#include <algorithm>
-
 #include "engine/core/Random.h"
 #include "engine/io/Log.h"
 #include "game/framework/Seams.h"
 #include "game/persistence/SaveLoadManager.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -71,8 +71,8 @@ void AudioManager::Awake() {
     ConnectStartGameVolumes();
     allMusic = {_bgmMenu, _bgmStart, _bgmGiveTeleport, _bgmGiveClone, _bgmBoss, _bgmFinished};
     allMusic.insert(allMusic.end(), _bgmGiveScale.begin(), _bgmGiveScale.end());
-    allSound = {_soundBossAttack, _soundUIClick, _soundGive,  _soundSavePoint,
-                _soundTrapOpenClose, _soundDie, _soundJump, _soundTeleport};
+    allSound = {_soundBossAttack,    _soundUIClick, _soundGive, _soundSavePoint,
+                _soundTrapOpenClose, _soundDie,     _soundJump, _soundTeleport};
     allSound.insert(allSound.end(), _soundDialogue.begin(), _soundDialogue.end());
 }
 
@@ -88,27 +88,42 @@ void AudioManager::ApplySavedVolumesOnce() {
 bb::AudioSource* AudioManager::MusicSource(AUDIO_MUSIC_ID id) const {
     switch (id) {
     case AUDIO_MUSIC_ID::BGM_MENU:
-    case AUDIO_MUSIC_ID::BGM_START: return _bgmStart.get();
-    case AUDIO_MUSIC_ID::BGM_GIVE_TELEPORT: return _bgmGiveTeleport.get();
-    case AUDIO_MUSIC_ID::BGM_GIVE_CLONE: return _bgmGiveClone.get();
-    case AUDIO_MUSIC_ID::BGM_GIVE_SCALE: return PickAtRandom(_bgmGiveScale);
-    case AUDIO_MUSIC_ID::BGM_BOSS: return _bgmBoss.get();
-    case AUDIO_MUSIC_ID::BGM_FINISHED: return _bgmFinished.get();
+    case AUDIO_MUSIC_ID::BGM_START:
+        return _bgmStart.get();
+    case AUDIO_MUSIC_ID::BGM_GIVE_TELEPORT:
+        return _bgmGiveTeleport.get();
+    case AUDIO_MUSIC_ID::BGM_GIVE_CLONE:
+        return _bgmGiveClone.get();
+    case AUDIO_MUSIC_ID::BGM_GIVE_SCALE:
+        return PickAtRandom(_bgmGiveScale);
+    case AUDIO_MUSIC_ID::BGM_BOSS:
+        return _bgmBoss.get();
+    case AUDIO_MUSIC_ID::BGM_FINISHED:
+        return _bgmFinished.get();
     }
     return nullptr;
 }
 
 bb::AudioSource* AudioManager::SoundSource(AUDIO_SOUND_ID id) const {
     switch (id) {
-    case AUDIO_SOUND_ID::SOUND_BOSS_ATTACK: return _soundBossAttack.get();
-    case AUDIO_SOUND_ID::SOUND_UI_CLICK: return _soundUIClick.get();
-    case AUDIO_SOUND_ID::SOUND_GIVE: return _soundGive.get();
-    case AUDIO_SOUND_ID::SOUND_SAVE_POINT: return _soundSavePoint.get();
-    case AUDIO_SOUND_ID::SOUND_DIALOGUE: return PickAtRandom(_soundDialogue);
-    case AUDIO_SOUND_ID::SOUND_TRAP_OPEN_CLOSE: return _soundTrapOpenClose.get();
-    case AUDIO_SOUND_ID::SOUND_DIE: return _soundDie.get();
-    case AUDIO_SOUND_ID::SOUND_JUMP: return _soundJump.get();
-    case AUDIO_SOUND_ID::SOUND_TELEPORT: return _soundTeleport.get();
+    case AUDIO_SOUND_ID::SOUND_BOSS_ATTACK:
+        return _soundBossAttack.get();
+    case AUDIO_SOUND_ID::SOUND_UI_CLICK:
+        return _soundUIClick.get();
+    case AUDIO_SOUND_ID::SOUND_GIVE:
+        return _soundGive.get();
+    case AUDIO_SOUND_ID::SOUND_SAVE_POINT:
+        return _soundSavePoint.get();
+    case AUDIO_SOUND_ID::SOUND_DIALOGUE:
+        return PickAtRandom(_soundDialogue);
+    case AUDIO_SOUND_ID::SOUND_TRAP_OPEN_CLOSE:
+        return _soundTrapOpenClose.get();
+    case AUDIO_SOUND_ID::SOUND_DIE:
+        return _soundDie.get();
+    case AUDIO_SOUND_ID::SOUND_JUMP:
+        return _soundJump.get();
+    case AUDIO_SOUND_ID::SOUND_TELEPORT:
+        return _soundTeleport.get();
     }
     return nullptr;
 }
@@ -149,8 +164,12 @@ void AudioManager::StopSound(AUDIO_SOUND_ID id) {
     }
 }
 
-void AudioManager::SetMusicVolumn(float percentage, bool) { SetVolumeOfAll(allMusic, percentage); }
-void AudioManager::SetSoundVolumn(float percentage, bool) { SetVolumeOfAll(allSound, percentage); }
+void AudioManager::SetMusicVolumn(float percentage, bool) {
+    SetVolumeOfAll(allMusic, percentage);
+}
+void AudioManager::SetSoundVolumn(float percentage, bool) {
+    SetVolumeOfAll(allSound, percentage);
+}
 
 } // namespace game
 

@@ -4,13 +4,13 @@
 // source set up in the persistent scene and assigned to one of the fields below. The saved volumes
 // are applied once, at the first play or at the first start-game event, whichever comes first.
 
-#include <vector>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
 #include "game/audio/AudioIds.h"
 #include "game/framework/SingletonComponent.h"
+
+#include <vector>
 
 namespace game {
 

@@ -4,6 +4,8 @@
 
 namespace game {
 
-std::string GameTitle() { return std::string(kGameName) + " " + kGameVersion; }
+std::string GameTitle() {
+    return std::string(kGameName) + " " + kGameVersion;
+}
 
 } // namespace game

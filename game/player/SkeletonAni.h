@@ -3,13 +3,13 @@
 // asking again for the animation already playing does not restart it. Base of the player's and the
 // boss's animation drivers; the name of the reference set last is `currentState`.
 
-#include <span>
-#include <string_view>
 #include "engine/animation/AnimationReference.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Component.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace game {
 

@@ -8,7 +8,7 @@ bb::JavaObject AndroidInteraction::GetCurrentlyActivity(const bb::Engine& engine
     const bb::JavaBridge* bridge = bb::JavaBridge::Of(engine);
     if (bridge == nullptr) throw bb::JavaError("no host bridge is running");
     bb::JavaClass player = bridge->FindClass(std::string(bb::JavaBridge::kPlayerClass));
-    return player.GetStaticObject("currentActivity");   // the handle is released when `player` goes
+    return player.GetStaticObject("currentActivity"); // the handle is released when `player` goes
 }
 
 } // namespace game

@@ -23,7 +23,9 @@ void DialogUI::Describe(bb::TypeInfo<DialogUI>& t) {
         .Op("CancelClick", &DialogUI::CancelClick);
 }
 
-void DialogUI::Start() { Hide(); }
+void DialogUI::Start() {
+    Hide();
+}
 
 void DialogUI::Show(const std::string& content, std::function<void()> ok, std::function<void()> cancel) {
     okCallback = std::move(ok);

@@ -3,11 +3,11 @@
 // latest pair replaces any earlier one); OK or cancel pops it out and then runs the chosen callback,
 // about 0.2 s after the press. Hide closes it at once without a callback.
 
-#include <functional>
-
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "game/ui/GameUIParent.h"
+
+#include <functional>
 
 namespace game {
 

@@ -8,8 +8,12 @@ void GameUIParent::Describe(bb::TypeInfo<GameUIParent>& t) {
     t.Op("Show", &GameUIParent::Show).Op("Hide", &GameUIParent::Hide);
 }
 
-void GameUIParent::Show() { object().SetActive(true); }
-void GameUIParent::Hide() { object().SetActive(false); }
+void GameUIParent::Show() {
+    object().SetActive(true);
+}
+void GameUIParent::Hide() {
+    object().SetActive(false);
+}
 
 } // namespace game
 

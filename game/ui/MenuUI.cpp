@@ -1,8 +1,5 @@
 #include "game/ui/MenuUI.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/core/Engine.h"
 #include "engine/io/Log.h"
 #include "engine/io/Preferences.h"
@@ -16,6 +13,9 @@
 #include "game/scene/SceneChangeManager.h"
 #include "game/ui/AndroidInteraction.h"
 #include "game/ui/UIManager.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace game {
 
@@ -100,9 +100,12 @@ void MenuUI::ContinueClick() {
     if (saves != nullptr && saves->playerData().BossDie) {
         bb::Ref<MenuUI> self(this);
         if (auto* ui = UIManager::Instance()) {
-            ui->ShowDialogUI("您已通关，重新开始？", [self] {
-                if (self) self->StartClick();
-            }, nullptr);
+            ui->ShowDialogUI(
+                "您已通关，重新开始？",
+                [self] {
+                    if (self) self->StartClick();
+                },
+                nullptr);
         }
         return;
     }
@@ -117,9 +120,12 @@ void MenuUI::StartClick() {
         ResetGame();
     } else if (auto* ui = UIManager::Instance()) {
         bb::Ref<MenuUI> self(this);
-        ui->ShowDialogUI("重新开始？这将清除您的进度", [self] {
-            if (self) self->ResetGame();
-        }, nullptr);
+        ui->ShowDialogUI(
+            "重新开始？这将清除您的进度",
+            [self] {
+                if (self) self->ResetGame();
+            },
+            nullptr);
     }
     PlayClick();
 }
@@ -133,12 +139,15 @@ void MenuUI::ResetGame() {
     const int music = saves != nullptr ? saves->settingData().BgmIndex : 0;
     if (auto* audio = AudioManager::Instance()) audio->PlayMusic(static_cast<AUDIO_MUSIC_ID>(music));
     if (auto* ui = UIManager::Instance()) ui->StartGame();
-    if (auto* dialogue = DialogueManager::Instance()) dialogue->StartDialogue(SpeakerGroupKey::GameStart, nullptr);
+    if (auto* dialogue = DialogueManager::Instance())
+        dialogue->StartDialogue(SpeakerGroupKey::GameStart, nullptr);
 }
 
 void MenuUI::ExitClick() {
     bb::Engine* e = &engine();
-    if (auto* ui = UIManager::Instance()) ui->ShowDialogUI("退出游戏？", [e] { e->RequestQuit(); }, nullptr);
+    if (auto* ui = UIManager::Instance())
+        ui->ShowDialogUI(
+            "退出游戏？", [e] { e->RequestQuit(); }, nullptr);
     PlayClick();
 }
 

@@ -3,12 +3,12 @@
 // login on phones, and runs the Continue, New game and Exit buttons. The host answers a login by
 // sending `LoginStatus` to the object named "MenuUI" with "true" (any case) for a success.
 
-#include <string>
-
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+
+#include <string>
 
 namespace game {
 

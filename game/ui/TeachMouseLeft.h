@@ -4,13 +4,13 @@
 // to the target point, comes back, and loops for good. It starts hidden; its tween keeps running
 // and shows whenever Show activates it.
 
-#include <string>
-
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "game/ui/GameUIParent.h"
+
+#include <string>
 
 namespace game {
 
@@ -19,7 +19,7 @@ class TeachMouseLeft : public GameUIParent {
 public:
     bb::Ref<bb::Image> _downSpriteRender;
     bb::Ref<bb::SceneObject> _targetPoint;
-    std::string _mobile;   // sprite shown instead of the mouse on phones
+    std::string _mobile; // sprite shown instead of the mouse on phones
     bb::Vec3 originalPosition;
 
     static void Describe(bb::TypeInfo<TeachMouseLeft>& t);

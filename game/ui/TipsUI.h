@@ -1,10 +1,10 @@
 #pragma once
 // TipsUI: the one-line tips panel; its text is the text widget on its own object.
 
-#include <string>
-
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
+
+#include <string>
 
 namespace game {
 

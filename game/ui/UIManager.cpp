@@ -22,7 +22,9 @@ void UIManager::Describe(bb::TypeInfo<UIManager>& t) {
         .Op("HidePluginTech", &UIManager::HidePluginTech);
 }
 
-void UIManager::Start() { HideAll(); }
+void UIManager::Start() {
+    HideAll();
+}
 
 void UIManager::SetRootSortingOrder(int order) {
     UIManager* ui = Instance();

@@ -4,9 +4,6 @@
 // and the minimap panel with its camera. It sits on the UI root canvas (kept across scene loads) and
 // raises that canvas to sorting order 2 while a modal panel is up.
 
-#include <functional>
-#include <string>
-
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -15,6 +12,9 @@
 #include "game/ui/GameUIParent.h"
 #include "game/ui/TeachMouseLeft.h"
 #include "game/ui/TipsUI.h"
+
+#include <functional>
+#include <string>
 
 namespace game {
 

@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kFrames = 640;
-constexpr int kRun = 130;     // the opening conversation is over by then
-constexpr int kDeath = 495;   // just after the spikes of Level2: let go of the key
+constexpr int kRun = 130;   // the opening conversation is over by then
+constexpr int kDeath = 495; // just after the spikes of Level2: let go of the key
 
 TEST(ChapterPlay, ANewGameRunsIntoLevel2SavesDiesOnTheHazardAndRespawnsAtTheSavePoint) {
     const auto dir = e2e::TestFolder("chapter-play");
@@ -22,10 +22,9 @@ TEST(ChapterPlay, ANewGameRunsIntoLevel2SavesDiesOnTheHazardAndRespawnsAtTheSave
     // save point's and the first death's) and do nothing else. Run right once the opening
     // conversation is over, jump the spike pit of Level1, cross into Level2, touch its save point and
     // run on into its spikes. Frames are 1/60 s.
-    std::multimap<int, std::string> events = {{10, "key_down return"}, {12, "key_up return"},
-                                              {kRun, "key_down right"}, {kRun + 147, "key_down space"},
-                                              {kRun + 159, "key_up space"},
-                                              {kDeath, "key_up right"}};
+    std::multimap<int, std::string> events = {{10, "key_down return"},      {12, "key_up return"},
+                                              {kRun, "key_down right"},     {kRun + 147, "key_down space"},
+                                              {kRun + 159, "key_up space"}, {kDeath, "key_up right"}};
     for (int frame = 20; frame < kFrames; frame += 8) {
         events.emplace(frame, "key_down x");
         events.emplace(frame + 1, "key_up x");
@@ -37,7 +36,8 @@ TEST(ChapterPlay, ANewGameRunsIntoLevel2SavesDiesOnTheHazardAndRespawnsAtTheSave
     const std::string args = "--headless --frames " + std::to_string(kFrames) + " --dt 0.0166667 --seed 0" +
                              " --input " + (dir / "play.txt").string() + " --data-dir " +
                              (dir / "data").string() + " --log-file " + (dir / "log.txt").string() +
-                             " --screenshot " + (dir / "level1.png").string() + " --screenshot-frame " + std::to_string(kRun + 70);
+                             " --screenshot " + (dir / "level1.png").string() + " --screenshot-frame " +
+                             std::to_string(kRun + 70);
     const auto r = RunProgram(args, dir);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string log = ReadFile(dir / "log.txt");

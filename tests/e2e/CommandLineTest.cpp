@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "RunBinary.h"
+
+#include <gtest/gtest.h>
 
 using e2e::ReadFile;
 using e2e::RunProgram;
@@ -9,7 +9,8 @@ using e2e::WriteText;
 namespace {
 
 std::string Headless(const std::filesystem::path& dir) {
-    return "--headless --dt 0.02 --data-dir " + (dir / "data").string() + " --log-file " + (dir / "log.txt").string();
+    return "--headless --dt 0.02 --data-dir " + (dir / "data").string() + " --log-file " +
+           (dir / "log.txt").string();
 }
 
 TEST(CommandLine, HeadlessRunStopsAfterItsFramesAndLogsWithFrameNumbers) {
@@ -24,9 +25,9 @@ TEST(CommandLine, HeadlessRunStopsAfterItsFramesAndLogsWithFrameNumbers) {
 TEST(CommandLine, AQuitEventInTheScriptEndsTheRunThatFrame) {
     const auto dir = e2e::TestFolder("quit");
     WriteText(dir / "input.txt", "# press and quit\n2 key_down space\n3 key_up space  # let go\n4 quit\n");
-    const auto r = RunProgram(Headless(dir) + " --frames 100 --input " + (dir / "input.txt").string() + " --record " +
-                           (dir / "rec.txt").string(),
-                       dir);
+    const auto r = RunProgram(Headless(dir) + " --frames 100 --input " + (dir / "input.txt").string() +
+                                  " --record " + (dir / "rec.txt").string(),
+                              dir);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(ReadFile(dir / "log.txt").find("4 I Stopped after 4 frames"), std::string::npos);
     const std::string recorded = ReadFile(dir / "rec.txt");
@@ -36,8 +37,12 @@ TEST(CommandLine, AQuitEventInTheScriptEndsTheRunThatFrame) {
 TEST(CommandLine, SameCommandTwiceGivesTheSameLog) {
     const auto a = e2e::TestFolder("det-a"), b = e2e::TestFolder("det-b");
     WriteText(a / "input.txt", "1 key_down d\n30 key_up d\n");
-    ASSERT_EQ(RunProgram(Headless(a) + " --frames 60 --seed 7 --input " + (a / "input.txt").string(), a).exitCode, 0);
-    ASSERT_EQ(RunProgram(Headless(b) + " --frames 60 --seed 7 --input " + (a / "input.txt").string(), b).exitCode, 0);
+    ASSERT_EQ(
+        RunProgram(Headless(a) + " --frames 60 --seed 7 --input " + (a / "input.txt").string(), a).exitCode,
+        0);
+    ASSERT_EQ(
+        RunProgram(Headless(b) + " --frames 60 --seed 7 --input " + (a / "input.txt").string(), b).exitCode,
+        0);
     EXPECT_EQ(ReadFile(a / "log.txt"), ReadFile(b / "log.txt"));
 }
 
@@ -79,10 +84,12 @@ TEST(CommandLine, ABrokenStartSceneIsReportedAndExitsNonZero) {
     const auto dir = e2e::TestFolder("badscene");
     std::filesystem::create_directories(dir / "assets" / "scenes");
     WriteText(dir / "assets" / "project.json", R"({"layers": ["Default"]})");
-    WriteText(dir / "assets" / "scenes" / "Persistent.json", R"({"objects": [{"id": "x", "components": [{"type": "Nope"}]}]})");
+    WriteText(dir / "assets" / "scenes" / "Persistent.json",
+              R"({"objects": [{"id": "x", "components": [{"type": "Nope"}]}]})");
     const auto r = RunProgram(Headless(dir) + " --frames 5 --assets " + (dir / "assets").string(), dir);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(ReadFile(dir / "log.txt").find("object \"x\", component Nope: unknown component type"), std::string::npos);
+    EXPECT_NE(ReadFile(dir / "log.txt").find("object \"x\", component Nope: unknown component type"),
+              std::string::npos);
 }
 
 TEST(SceneCheck, TheShippedAssetsLoadCleanly) {

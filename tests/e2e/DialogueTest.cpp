@@ -61,7 +61,8 @@ TEST(Dialogue, AScreenshotMidLineShowsTheHalfTypedLineWithItsColourAndBothPortra
     const auto dir = e2e::TestFolder("dialogue-midline");
     // New game, then a press at frame 60 moves on to the second line ("…身上全是<color>报错</color>。"),
     // whose red word is being typed at frame 116.
-    WriteText(dir / "input.txt", "10 key_down return\n11 key_up return\n60 key_down space\n61 key_up space\n");
+    WriteText(dir / "input.txt",
+              "10 key_down return\n11 key_up return\n60 key_down space\n61 key_up space\n");
     const auto shot = dir / "mid.png";
     const auto r = RunProgram("--headless --dt 0.02 --frames 116 --input " + (dir / "input.txt").string() +
                                   " --data-dir " + (dir / "data").string() + " --screenshot " + shot.string(),

@@ -33,10 +33,10 @@ inline std::filesystem::path TestFolder(const std::string& name) {
 
 // `args` is appended to the binary path as it stands; tests pass only their own temporary paths.
 inline RunResult RunProgram(const std::string& args, const std::filesystem::path& folder,
-                     const std::string& binary = BUGBOUND_BINARY) {
+                            const std::string& binary = BUGBOUND_BINARY) {
     const auto out = folder / "stdout.txt", err = folder / "stderr.txt";
-    const std::string command = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen " + binary + " " + args + " >" +
-                                out.string() + " 2>" + err.string();
+    const std::string command = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen " + binary + " " + args +
+                                " >" + out.string() + " 2>" + err.string();
     const int status = std::system(command.c_str());
     RunResult r;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -53,6 +53,8 @@ inline int CountOf(const std::string& text, const std::string& part) {
     return n;
 }
 
-inline void WriteText(const std::filesystem::path& p, const std::string& text) { std::ofstream(p) << text; }
+inline void WriteText(const std::filesystem::path& p, const std::string& text) {
+    std::ofstream(p) << text;
+}
 
 } // namespace e2e

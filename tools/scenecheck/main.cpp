@@ -1,16 +1,15 @@
 // scenecheck: loads every scene and template under an asset folder without running the game and
 // reports each problem with its file, object and field. Exit 0 when all load, 1 otherwise.
+#include "engine/core/Engine.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/io/Log.h"
+
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <CLI/CLI.hpp>
-
-#include "engine/core/Engine.h"
-#include "engine/core/SceneLoader.h"
-#include "engine/io/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -60,7 +59,8 @@ int main(int argc, char** argv) {
             bb::StagedObjects staged;
             bb::SceneLoader checked(engine, &templates);
             if (!checked.LoadFile(file, staged, errors)) {
-                for (const auto& e : errors) std::printf("%s\n", e.c_str());
+                for (const auto& e : errors)
+                    std::printf("%s\n", e.c_str());
                 problems += static_cast<int>(errors.size());
             }
         }

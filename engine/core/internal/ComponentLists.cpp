@@ -1,15 +1,16 @@
 #include "engine/core/internal/ComponentLists.h"
 
-#include <algorithm>
-#include <unordered_set>
-
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
+
+#include <algorithm>
+#include <unordered_set>
 
 namespace bb::internal {
 
 void ComponentLists::Add(Component* c) {
-    for (auto& pending : m_pending) pending.push_back(c);
+    for (auto& pending : m_pending)
+        pending.push_back(c);
 }
 
 void ComponentLists::MergePending(Hook hook) {

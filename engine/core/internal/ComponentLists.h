@@ -3,11 +3,11 @@
 // Additions wait until the next pass; a component whose hook turns out not to be overridden
 // drops out of that list; destroyed components are removed at the end of the frame.
 
+#include "engine/core/Component.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <vector>
-#include <algorithm>
-
-#include "engine/core/Component.h"
 
 namespace bb::internal {
 
@@ -23,8 +23,7 @@ public:
 
     void Add(Component* c);
     // Calls `call` on every listed component of `hook` for which `runnable` holds.
-    template <class Runnable, class Call>
-    void ForEach(Hook hook, Runnable&& runnable, Call&& call);
+    template <class Runnable, class Call> void ForEach(Hook hook, Runnable&& runnable, Call&& call);
     void Remove(const std::vector<Component*>& destroyed);
 
 private:
@@ -37,7 +36,9 @@ template <class Runnable, class Call>
 void ComponentLists::ForEach(Hook hook, Runnable&& runnable, Call&& call) {
     if (!m_pending[hook].empty()) MergePending(hook);
     auto& list = m_lists[hook];
-    const std::uint8_t bit = hook == Update ? kHookUpdate : hook == LateUpdate ? kHookLateUpdate : kHookFixedUpdate;
+    const std::uint8_t bit = hook == Update       ? kHookUpdate
+                             : hook == LateUpdate ? kHookLateUpdate
+                                                  : kHookFixedUpdate;
     bool dropped = false;
     // Iterates by index: components added meanwhile wait in m_pending.
     const std::size_t count = list.size();

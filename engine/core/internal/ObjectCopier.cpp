@@ -12,8 +12,8 @@ struct Pair {
     Component* to;
 };
 
-SceneObject* CopyNode(const SceneObject& original, SceneObject* parent, CopyContext& ctx, std::vector<Pair>& pairs,
-                      std::vector<std::unique_ptr<SceneObject>>& out) {
+SceneObject* CopyNode(const SceneObject& original, SceneObject* parent, CopyContext& ctx,
+                      std::vector<Pair>& pairs, std::vector<std::unique_ptr<SceneObject>>& out) {
     auto copy = std::make_unique<SceneObject>(original.engine(), original.name());
     SceneObject* o = copy.get();
     out.push_back(std::move(copy));
@@ -32,7 +32,8 @@ SceneObject* CopyNode(const SceneObject& original, SceneObject* parent, CopyCont
         ctx.copies[CopyContext::Key(c->handle())] = cc;
         pairs.push_back({c.get(), cc});
     }
-    for (const SceneObject* child : original.children()) CopyNode(*child, o, ctx, pairs, out);
+    for (const SceneObject* child : original.children())
+        CopyNode(*child, o, ctx, pairs, out);
     return o;
 }
 } // namespace
@@ -43,7 +44,8 @@ SceneObject* ObjectCopier::Copy(const SceneObject& original, std::vector<std::un
     SceneObject* root = CopyNode(original, nullptr, ctx, pairs, out);
     // Fields last: by now every object a reference could point at has its copy.
     for (const Pair& p : pairs) {
-        for (const FieldInfo& f : p.from->type().fields()) f.copy(*p.from, *p.to, ctx);
+        for (const FieldInfo& f : p.from->type().fields())
+            f.copy(*p.from, *p.to, ctx);
     }
     return root;
 }

@@ -1,10 +1,10 @@
 #include "engine/core/internal/RoutineScheduler.h"
 
-#include <algorithm>
-
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/io/Log.h"
+
+#include <algorithm>
 
 namespace bb {
 
@@ -12,7 +12,8 @@ void AsyncState::Complete() {
     if (done) return;
     done = true;
     auto callbacks = std::move(onDone);
-    for (auto& fn : callbacks) fn();
+    for (auto& fn : callbacks)
+        fn();
 }
 
 void AsyncOperation::OnCompleted(std::function<void()> fn) {
@@ -56,7 +57,9 @@ void SuspendOn(RoutineEntry& e, WaitKind kind, double seconds) {
     if (kind == WaitKind::RealSeconds) e.until = t.unscaledTime + seconds;
 }
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 RoutineId RoutineScheduler::Start(Routine routine, Handle ownerObject, Handle ownerComponent) {
     if (!routine.valid()) return 0;
@@ -99,7 +102,7 @@ void RoutineScheduler::Stop(RoutineId id) {
     for (auto& e : m_entries) {
         if (e->id != id || e->finished) continue;
         if (e->running) {
-            e->stopRequested = true;   // destroyed as soon as it suspends
+            e->stopRequested = true; // destroyed as soon as it suspends
         } else {
             Finish(*e);
         }
@@ -119,7 +122,8 @@ void RoutineScheduler::StopOwnedByComponent(Handle component) {
 }
 
 void RoutineScheduler::StopAll() {
-    for (auto& e : m_entries) Stop(e->id);
+    for (auto& e : m_entries)
+        Stop(e->id);
     Compact();
 }
 
@@ -130,14 +134,20 @@ bool RoutineScheduler::OwnerGone(const RoutineEntry& e) const {
 }
 
 bool RoutineScheduler::IsDue(const RoutineEntry& e) const {
-    if (e.waitFrame >= m_time.frameCount) return false;   // never in the frame it started waiting
+    if (e.waitFrame >= m_time.frameCount) return false; // never in the frame it started waiting
     switch (e.wait) {
-    case WaitKind::GameSeconds: return m_time.time >= e.until;
-    case WaitKind::RealSeconds: return m_time.unscaledTime >= e.until;
-    case WaitKind::NextFrame: return true;
-    case WaitKind::Condition: return !e.condition || e.condition();
-    case WaitKind::Operation: return !e.operation || e.operation->done;
-    case WaitKind::None: return false;
+    case WaitKind::GameSeconds:
+        return m_time.time >= e.until;
+    case WaitKind::RealSeconds:
+        return m_time.unscaledTime >= e.until;
+    case WaitKind::NextFrame:
+        return true;
+    case WaitKind::Condition:
+        return !e.condition || e.condition();
+    case WaitKind::Operation:
+        return !e.operation || e.operation->done;
+    case WaitKind::None:
+        return false;
     }
     return false;
 }

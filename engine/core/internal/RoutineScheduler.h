@@ -1,15 +1,15 @@
 #pragma once
 // Runs started routines: resumes each one whose wait is over, once per frame, in start order.
 
+#include "engine/core/Routine.h"
+
 #include <memory>
 #include <vector>
-
-#include "engine/core/Routine.h"
 
 namespace bb {
 struct TimeState;
 class SceneObject;
-}
+} // namespace bb
 
 namespace bb::internal {
 

@@ -2,11 +2,11 @@
 // Object templates: assets/templates/<name>.json, each with one root object. Loaded on first use
 // and kept staged (never part of the frame); copies of them are made with Instantiate.
 
+#include "engine/core/SceneLoader.h"
+
 #include <map>
 #include <set>
 #include <string>
-
-#include "engine/core/SceneLoader.h"
 
 namespace bb {
 
@@ -20,7 +20,7 @@ public:
 private:
     Engine& m_engine;
     std::map<std::string, StagedObjects> m_loaded;
-    std::set<std::string> m_loading;   // guards against templates that include themselves
+    std::set<std::string> m_loading; // guards against templates that include themselves
 };
 
 } // namespace bb

@@ -1,12 +1,12 @@
 #pragma once
 // Test components that write each hook they receive into one shared journal.
 
-#include <string>
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
+
+#include <string>
+#include <vector>
 
 namespace coretest {
 

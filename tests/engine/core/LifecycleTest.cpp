@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "HookRecorder.h"
 #include "engine/core/Engine.h"
+
+#include <gtest/gtest.h>
 
 using namespace bb;
 using coretest::Journal;
@@ -63,7 +63,7 @@ TEST_F(Lifecycle, DeactivatingAParentDisablesTheSubtreeOnce) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"c.OnDisable"}));
     parent->SetActive(false);
     EXPECT_EQ(Take(), (std::vector<std::string>{"p.OnDisable"}));
-    child->SetActive(true);   // still inside an inactive parent
+    child->SetActive(true); // still inside an inactive parent
     EXPECT_TRUE(Take().empty());
     EXPECT_FALSE(child->activeInHierarchy());
     parent->SetActive(true);
@@ -79,7 +79,8 @@ TEST_F(Lifecycle, DisabledComponentSkipsUpdatesAndStart) {
     EXPECT_TRUE(Take().empty());
     r->SetEnabled(true);
     Frame();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update",
+                                                "a.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, DestroyHappensAtTheEndOfTheFrameAndRefsReadNone) {
@@ -93,7 +94,7 @@ TEST_F(Lifecycle, DestroyHappensAtTheEndOfTheFrameAndRefsReadNone) {
     Frame();
     Take();
     engine.Destroy(o);
-    EXPECT_TRUE(ref);   // still there until the frame ends
+    EXPECT_TRUE(ref); // still there until the frame ends
     Frame();
     EXPECT_FALSE(ref);
     EXPECT_FALSE(childRef);
@@ -146,14 +147,15 @@ TEST_F(Lifecycle, TypeOrderBeatsCreationOrder) {
 TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsBeforeItsFirstUpdateNextFrame) {
     SceneObject* o = engine.CreateObject("o");
     o->AddComponent<coretest::Spawner>();
-    Frame();   // the spawner adds "spawned" during this Update
+    Frame(); // the spawner adds "spawned" during this Update
     auto j = Take();
     EXPECT_EQ(std::count(j.begin(), j.end(), "spawned.Update"), 0);
     EXPECT_EQ(std::count(j.begin(), j.end(), "spawned.Start"), 0);
     Frame();
     j = Take();
     ASSERT_EQ(std::count(j.begin(), j.end(), "spawned.Start"), 1);
-    EXPECT_LT(std::find(j.begin(), j.end(), "spawned.Start"), std::find(j.begin(), j.end(), "spawned.Update"));
+    EXPECT_LT(std::find(j.begin(), j.end(), "spawned.Start"),
+              std::find(j.begin(), j.end(), "spawned.Update"));
 }
 
 TEST_F(Lifecycle, FindSeesOnlyActiveObjectsAndWalksPaths) {
@@ -203,7 +205,7 @@ TEST(Transform, WorldConversionsThroughAMirroredParent) {
     parent->transform().SetLocalScale({2, 2, 1});
     child->transform().SetLocalPosition({1, 1, 0});
     const Vec3 world = child->transform().position();
-    EXPECT_NEAR(world.x, 8, 1e-4);   // mirrored: +x points left
+    EXPECT_NEAR(world.x, 8, 1e-4); // mirrored: +x points left
     EXPECT_NEAR(world.y, 7, 1e-4);
     const Vec3 back = parent->transform().InverseTransformPoint(world);
     EXPECT_NEAR(back.x, 1, 1e-4);

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/Engine.h"
 #include "engine/core/internal/RoutineScheduler.h"
+
+#include <gtest/gtest.h>
 
 using namespace bb;
 
@@ -55,7 +55,8 @@ protected:
     Engine engine;
     Host* host = engine.CreateObject("host")->AddComponent<Host>();
     void Frames(int n, double dt = 0.1) {
-        for (int i = 0; i < n; ++i) engine.Step(dt);
+        for (int i = 0; i < n; ++i)
+            engine.Step(dt);
     }
 };
 
@@ -63,9 +64,9 @@ TEST_F(RoutineFixture, StartRunsToTheFirstWaitBeforeReturning) {
     RoutineId id = host->StartRoutine(host->Waits(0.25f));
     EXPECT_NE(id, 0u);
     EXPECT_EQ(host->steps, (std::vector<std::string>{"begin"}));
-    Frames(2);   // 0.2 s
+    Frames(2); // 0.2 s
     EXPECT_EQ(host->steps.size(), 1u);
-    Frames(1);   // 0.3 s
+    Frames(1); // 0.3 s
     EXPECT_EQ(host->steps.back(), "after wait");
     EXPECT_EQ(engine.routines().Count(), 0u);
 }
@@ -86,8 +87,8 @@ TEST_F(RoutineFixture, NestedRoutinesRunToTheirEndInOrder) {
     host->StartRoutine(host->Parent());
     EXPECT_EQ(host->steps, (std::vector<std::string>{"parent begin", "child begin"}));
     Frames(1);
-    EXPECT_EQ(host->steps, (std::vector<std::string>{"parent begin", "child begin", "child end", "parent after child",
-                                                     "child begin"}));
+    EXPECT_EQ(host->steps, (std::vector<std::string>{"parent begin", "child begin", "child end",
+                                                     "parent after child", "child begin"}));
     Frames(1);
     EXPECT_EQ(host->steps.back(), "parent end");
 }
@@ -106,7 +107,7 @@ TEST_F(RoutineFixture, GameWaitsStallAtTimeScaleZeroButRealWaitsGoOn) {
 TEST_F(RoutineFixture, DeactivatingOrDestroyingTheOwnerEndsItsRoutines) {
     host->StartRoutine(host->Waits(0.1f));
     host->object().SetActive(false);
-    host->object().SetActive(true);   // coming back does not revive them
+    host->object().SetActive(true); // coming back does not revive them
     EXPECT_EQ(engine.routines().Count(), 0u);
     Frames(2);
     EXPECT_EQ(host->steps, (std::vector<std::string>{"begin"}));

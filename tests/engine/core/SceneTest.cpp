@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-
 #include "engine/core/Binding.h"
 #include "engine/core/Engine.h"
 #include "engine/core/internal/RoutineScheduler.h"
 #include "engine/io/Log.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
 
 using namespace bb;
 
@@ -59,7 +58,8 @@ BB_REGISTER_COMPONENT(Door)
 class Scenes : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::path(BUGBOUND_TEST_TMP) / ("scenes-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root = std::filesystem::path(BUGBOUND_TEST_TMP) /
+               ("scenes-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "scenes");
         std::filesystem::create_directories(root / "templates");
@@ -96,7 +96,7 @@ TEST_F(Scenes, ALoadedSceneHasItsFieldsReferencesAndHierarchy) {
     Write("scenes/Room.json", kGoodScene);
     auto engine = MakeEngine();
     engine->LoadScene("Room");
-    EXPECT_EQ(engine->Find("DoorA"), nullptr);   // comes up next frame
+    EXPECT_EQ(engine->Find("DoorA"), nullptr); // comes up next frame
     engine->Step(0.02);
     SceneObject* a = engine->Find("DoorA");
     ASSERT_NE(a, nullptr);
@@ -124,7 +124,7 @@ TEST_F(Scenes, ALoadedSceneHasItsFieldsReferencesAndHierarchy) {
 struct BadCase {
     const char* name;
     const char* scene;
-    const char* expected;   // a part of the message
+    const char* expected; // a part of the message
 };
 
 TEST_F(Scenes, BadDataStopsTheLoadWithAMessageNamingFileObjectAndField) {
@@ -141,17 +141,23 @@ TEST_F(Scenes, BadDataStopsTheLoadWithAMessageNamingFileObjectAndField) {
          "field \"mode\": expected one of: Calm, Angry"},
         {"missing ref", R"({"objects": [{"id": "o", "components": [{"type": "Door", "target": "ghost"}]}]})",
          "field \"target\": no object with id \"ghost\""},
-        {"ref without component", R"({"objects": [{"id": "o", "components": [{"type": "Door", "partner": "o2"}]}, {"id": "o2"}]})",
+        {"ref without component",
+         R"({"objects": [{"id": "o", "components": [{"type": "Door", "partner": "o2"}]}, {"id": "o2"}]})",
          "field \"partner\": object \"o2\" has no matching component"},
-        {"bad struct field", R"({"objects": [{"id": "o", "components": [{"type": "Door", "steps": [{"when": 1}]}]}]})",
+        {"bad struct field",
+         R"({"objects": [{"id": "o", "components": [{"type": "Door", "steps": [{"when": 1}]}]}]})",
          "field \"steps[0].when\": unknown field"},
-        {"bad layer", R"({"objects": [{"id": "o", "layer": "Sky"}]})", "object \"o\", field \"layer\": no layer named \"Sky\""},
+        {"bad layer", R"({"objects": [{"id": "o", "layer": "Sky"}]})",
+         "object \"o\", field \"layer\": no layer named \"Sky\""},
         {"duplicate id", R"({"objects": [{"id": "o"}, {"id": "o"}]})", "object \"o\": the id is used twice"},
         {"unknown key", R"({"objects": [{"id": "o", "colour": 1}]})", "field \"colour\": unknown key"},
-        {"missing parent", R"({"objects": [{"id": "o", "parent": "p"}]})", "field \"parent\": no object with id \"p\""},
-        {"bad vector", R"({"objects": [{"id": "o", "position": [1]}]})", "field \"position\": expected a list of 2 to 3 numbers"},
+        {"missing parent", R"({"objects": [{"id": "o", "parent": "p"}]})",
+         "field \"parent\": no object with id \"p\""},
+        {"bad vector", R"({"objects": [{"id": "o", "position": [1]}]})",
+         "field \"position\": expected a list of 2 to 3 numbers"},
         {"missing template", R"({"objects": [{"id": "o", "template": "Nothing"}]})", "template \"Nothing\""},
-        {"template path", R"({"objects": [{"id": "o", "template": "../project"}]})", "is not a template name"},
+        {"template path", R"({"objects": [{"id": "o", "template": "../project"}]})",
+         "is not a template name"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,7 +209,7 @@ TEST_F(Scenes, TemplatesInstantiateWithOverridesAndRemappedReferences) {
     auto* door = g1->GetComponent<Door>();
     EXPECT_FLOAT_EQ(door->speed, 7);
     ASSERT_TRUE(door->target);
-    EXPECT_EQ(door->target.get(), g1->FindChild("Light"));   // the copy's own child, not the template's
+    EXPECT_EQ(door->target.get(), g1->FindChild("Light")); // the copy's own child, not the template's
     auto* watcher = engine->Find("watcher")->GetComponent<Door>();
     EXPECT_EQ(watcher->partner.get(), door);
 

@@ -1,5 +1,6 @@
-#include "engine/core/Engine.h"
 #include "engine/input/GameControls.h"
+
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputState.h"

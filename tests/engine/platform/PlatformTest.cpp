@@ -1,6 +1,5 @@
 #include "engine/platform/Platform.h"
 
-
 #include <gtest/gtest.h>
 
 namespace bb {

@@ -25,7 +25,9 @@ TEST(AbilityCountdownText, WholeSecondsWithHalvesToEven) {
 }
 
 std::vector<std::string> g_shown;
-void RecordShown(game::AbilityType, const std::string& seconds) { g_shown.push_back(seconds); }
+void RecordShown(game::AbilityType, const std::string& seconds) {
+    g_shown.push_back(seconds);
+}
 
 class AbilityBaseTest : public gametest::GameTest {
 protected:
@@ -54,7 +56,7 @@ protected:
 };
 
 TEST_F(AbilityBaseTest, PassiveModeCountsDownOnAPrivateRingAndBroadcastsTheSeconds) {
-    Step();   // first frame: Done, ring hidden; then the ring is found inactive and restarts
+    Step(); // first frame: Done, ring hidden; then the ring is found inactive and restarts
     EXPECT_NE(ring->countdownMat, shared) << "each ring animates its own copy";
     EXPECT_EQ(ring->totalTime, 5);
     Step();
@@ -66,7 +68,7 @@ TEST_F(AbilityBaseTest, PassiveModeCountsDownOnAPrivateRingAndBroadcastsTheSecon
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), "2");
     for (int i = 0; i < 125; ++i)
-        engine->Step(0.02);   // 2.5 s of the ring's own clock
+        engine->Step(0.02); // 2.5 s of the ring's own clock
     EXPECT_NEAR(Angle(), 180, 12);
     EXPECT_EQ(ring->countdownMat->GetInt("_Clockwise"), 1);
     EXPECT_EQ(shared->GetFloat("_Angle"), 0) << "the shared material is untouched";

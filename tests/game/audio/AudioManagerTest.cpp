@@ -1,7 +1,8 @@
+#include "game/audio/AudioManager.h"
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullMixer.h"
 #include "engine/core/SceneObject.h"
-#include "game/audio/AudioManager.h"
 #include "game/framework/EventHandler.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/support/GameTest.h"
@@ -25,13 +26,13 @@ protected:
         e.AddSystem(std::make_unique<bb::AudioSystem>(std::make_unique<bb::NullMixer>(), std::move(clips)));
 
         bb::SceneObject* root = e.CreateObject("AudioManager");
-        root->SetActive(false);   // the fields are set before its creation hook builds the lists
+        root->SetActive(false); // the fields are set before its creation hook builds the lists
         audio = root->AddComponent<AudioManager>();
-        for (auto* field : {&audio->_bgmMenu, &audio->_bgmStart, &audio->_bgmGiveTeleport, &audio->_bgmGiveClone,
-                            &audio->_bgmBoss, &audio->_bgmFinished, &audio->_soundBossAttack,
-                            &audio->_soundUIClick, &audio->_soundGive, &audio->_soundSavePoint,
-                            &audio->_soundTrapOpenClose, &audio->_soundDie, &audio->_soundJump,
-                            &audio->_soundTeleport}) {
+        for (auto* field :
+             {&audio->_bgmMenu, &audio->_bgmStart, &audio->_bgmGiveTeleport, &audio->_bgmGiveClone,
+              &audio->_bgmBoss, &audio->_bgmFinished, &audio->_soundBossAttack, &audio->_soundUIClick,
+              &audio->_soundGive, &audio->_soundSavePoint, &audio->_soundTrapOpenClose, &audio->_soundDie,
+              &audio->_soundJump, &audio->_soundTeleport}) {
             *field = MakeSource(root);
         }
         audio->_bgmGiveScale = {MakeSource(root), MakeSource(root)};
@@ -64,12 +65,14 @@ TEST_F(AudioManagerTest, AtMostTheRequestedTrackPlays) {
     EXPECT_EQ(audio->allMusic.size(), 8u);
     EXPECT_EQ(audio->allSound.size(), 9u);
     audio->PlayMusic(AUDIO_MUSIC_ID::BGM_MENU);
-    EXPECT_EQ(Playing(), std::vector<bb::AudioSource*>{audio->_bgmStart.get()}) << "the menu plays the start music";
+    EXPECT_EQ(Playing(), std::vector<bb::AudioSource*>{audio->_bgmStart.get()})
+        << "the menu plays the start music";
     audio->PlayMusic(AUDIO_MUSIC_ID::BGM_BOSS);
     EXPECT_EQ(Playing(), std::vector<bb::AudioSource*>{audio->_bgmBoss.get()});
     audio->PlayMusic(AUDIO_MUSIC_ID::BGM_GIVE_SCALE);
     ASSERT_EQ(Playing().size(), 1u);
-    EXPECT_TRUE(Playing()[0] == audio->_bgmGiveScale[0].get() || Playing()[0] == audio->_bgmGiveScale[1].get());
+    EXPECT_TRUE(Playing()[0] == audio->_bgmGiveScale[0].get() ||
+                Playing()[0] == audio->_bgmGiveScale[1].get());
     audio->PlayMusic(static_cast<AUDIO_MUSIC_ID>(42));
     EXPECT_TRUE(Playing().empty()) << "an unknown id stops the music and plays nothing";
 
@@ -101,7 +104,7 @@ TEST_F(AudioManagerTest, SavedVolumesApplyOnceAtTheFirstPlay) {
     EXPECT_FLOAT_EQ(audio->_bgmBoss->volume(), 0.25f);
     EXPECT_FLOAT_EQ(audio->_soundDialogue[0]->volume(), 0.5f);
 
-    audio->SetMusicVolumn(0.9f, false);   // a slider moved afterwards
+    audio->SetMusicVolumn(0.9f, false); // a slider moved afterwards
     audio->PlayMusic(AUDIO_MUSIC_ID::BGM_START);
     EXPECT_FLOAT_EQ(audio->_bgmStart->volume(), 0.9f) << "later plays do not undo it";
 
@@ -113,7 +116,7 @@ TEST_F(AudioManagerTest, SavedVolumesApplyOnceAtTheFirstPlay) {
 
 TEST_F(AudioManagerTest, TheStartGameEventAppliesTheSavedVolumesThroughTheSaveManager) {
     auto* saves = engine->CreateObject("saves")->AddComponent<game::SaveLoadManager>();
-    Step();   // its first frame reads the (absent) files
+    Step(); // its first frame reads the (absent) files
     saves->settingData().Music = 0.3f;
     game::EventHandler::CallStartGameEvent();
     EXPECT_TRUE(audio->Load);

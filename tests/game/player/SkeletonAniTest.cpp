@@ -32,7 +32,7 @@ TEST_F(SkeletonAniTest, TheSameStateDoesNotRestartAnotherOneDoes) {
     Step(10);
     const double walked = TrackTime();
     ASSERT_GT(walked, 0.1);
-    animation->PlayWalk();   // asked again every frame the character walks
+    animation->PlayWalk(); // asked again every frame the character walks
     Step();
     EXPECT_GT(TrackTime(), walked) << "the walk plays on";
 
@@ -43,7 +43,7 @@ TEST_F(SkeletonAniTest, TheSameStateDoesNotRestartAnotherOneDoes) {
     EXPECT_EQ(Playing(), "walk");
     EXPECT_EQ(TrackTime(), 0);
 
-    animation->StopAnimationCurrent();   // forgets the state: the same one starts afresh
+    animation->StopAnimationCurrent(); // forgets the state: the same one starts afresh
     EXPECT_EQ(skeleton->timeScale, 0);
     animation->PlayWalk();
     EXPECT_EQ(TrackTime(), 0);

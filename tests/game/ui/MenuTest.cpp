@@ -108,7 +108,7 @@ TEST_F(MenuTest, APhoneShowsOnlyLoginUntilTheHostReportsSuccess) {
     EXPECT_TRUE(Shown("login"));
     EXPECT_FALSE(Shown("buttons"));
     menu->Login();
-    Step(40);   // the stand-in answers after half a second: a failure
+    Step(40); // the stand-in answers after half a second: a failure
     EXPECT_TRUE(Shown("login"));
     EXPECT_FALSE(MenuUI::isLogin);
 

@@ -1,3 +1,5 @@
+#include "game/ui/UIManager.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -5,7 +7,6 @@
 #include "game/support/GameTest.h"
 #include "game/ui/DialogUI.h"
 #include "game/ui/TeachMouseLeft.h"
-#include "game/ui/UIManager.h"
 
 namespace {
 
@@ -53,8 +54,10 @@ TEST_F(UIManagerTest, EverythingStartsHiddenAndTipsHideAfterTheirOwnDelay) {
 
 TEST_F(UIManagerTest, ANewDialogReplacesTheTextAndBothCallbacks) {
     std::vector<std::string> calls;
-    ui->ShowDialogUI("旧", [&] { calls.push_back("old ok"); }, [&] { calls.push_back("old cancel"); });
-    ui->ShowDialogUI("新", [&] { calls.push_back("ok"); }, [&] { calls.push_back("cancel"); });
+    ui->ShowDialogUI(
+        "旧", [&] { calls.push_back("old ok"); }, [&] { calls.push_back("old cancel"); });
+    ui->ShowDialogUI(
+        "新", [&] { calls.push_back("ok"); }, [&] { calls.push_back("cancel"); });
     Seconds(0.5f);
     EXPECT_EQ(ui->dialogUI->contentText->text, "新");
     EXPECT_TRUE(ui->dialogUI->object().activeSelf());
@@ -66,7 +69,7 @@ TEST_F(UIManagerTest, ANewDialogReplacesTheTextAndBothCallbacks) {
     Seconds(1);
     EXPECT_EQ(calls.size(), 1u);
 
-    ui->ShowDialogUI("再", nullptr, nullptr);   // absent callbacks are skipped
+    ui->ShowDialogUI("再", nullptr, nullptr); // absent callbacks are skipped
     Seconds(0.5f);
     ui->dialogUI->CancelClick();
     Seconds(0.5f);
@@ -99,9 +102,9 @@ TEST_F(UIManagerTest, TheTeachingPointerLoopsToItsTargetAndBackWhileHidden) {
     EXPECT_LT(overlay->color.a, 0.05f) << "the press blinks";
     Seconds(0.2f);
     EXPECT_FLOAT_EQ(overlay->color.a, 1.0f);
-    Seconds(2.2f);   // about 1 s of blinking, then nearly 1.6 s on the way out
+    Seconds(2.2f); // about 1 s of blinking, then nearly 1.6 s on the way out
     EXPECT_NEAR(pointer->transform().position().x, 300, 3.0f);
-    Seconds(0.3f);   // back home, then again
+    Seconds(0.3f); // back home, then again
     EXPECT_NEAR(pointer->transform().position().x, 100, 20.0f);
     ui->ShowPluginTech();
     EXPECT_TRUE(pointer->activeSelf());
