@@ -11,13 +11,14 @@
 #include "game/level/LevelManager.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/player/AbilityControl.h"
-#include "game/player/PlayerAnimation.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerClone.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerMovement.h"
 #include "game/scene/SceneChangeManager.h"
 #include "game/traps/AbilityGive.h"
+#include "game/traps/ControlButton.h"
 #include "game/traps/SavePoint.h"
 #include "game/ui/UIManager.h"
 
@@ -105,10 +106,16 @@ void Role::CheckTag(const std::string& tag, bb::SceneObject& target, bool IsClon
     } else if (tag == "AbilityGive") {
         if (IsClone) return;
         if (auto* giver = target.GetComponent<AbilityGive>()) giver->LearnAbility(GetComponent<Player>());
+    } else if (tag == "ControlButton") {
+        if (auto* button = target.GetComponent<ControlButton>()) button->Press(false);
     }
 }
 
-void Role::CheckTagExit(const std::string& /*tag*/, bb::SceneObject& /*target*/, bool /*IsClone*/) {}
+void Role::CheckTagExit(const std::string& tag, bb::SceneObject& target, bool /*IsClone*/) {
+    if (tag == "ControlButton") {
+        if (auto* button = target.GetComponent<ControlButton>()) button->Unpress();
+    }
+}
 
 void Role::Describe(bb::TypeInfo<Role>& t) {
     t.Field("PlayerWetght", &Role::PlayerWetght).Op("Die", &Role::Die).Op("ResetPlayer", &Role::ResetPlayer);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 using e2e::CountOf;
 using e2e::ReadFile;
@@ -16,21 +17,38 @@ namespace {
 // taps every 8 frames dismiss every conversation. Right is held from frame 130; the jumps clear the
 // pit of Level1, the spikes of Level2, the pit and the spikes of Level3. In Level4 the scale giver
 // freezes the character for 3 s; it then stops on the slick floor until the passive scaling (4 s
-// after learning) has grown it, and walks across the gap grown. Level5 gives the clone, Level6 the
-// teleport: the character walks into the wall and the passive teleport (3 s) takes it through.
-constexpr int kFrames = 2600;
+// after learning) has grown it, and walks across the gap grown. Level5 gives the clone; the
+// character jumps the step behind the room's button and waits before the lethal light until the
+// passive clone appears 8 units behind it, then walks on: the clone, walking in step but unable to
+// jump, stops on the button against the step and holds the light off while the character passes.
+// Level6 gives the teleport: the character walks into the wall and the passive teleport (3 s)
+// takes it through.
+constexpr int kFrames = 2750;
 constexpr int kWaitForGrowth = 1110;
 constexpr int kGoGrown = 1340;
-constexpr int kShot = 2420; // past the wall: the rings and a clone beside the character
+constexpr int kStepJump = 1770;     // over the step just past the button
+constexpr int kWaitForClone = 1831; // stopped 3 units before the light
+constexpr int kGoWithClone = 1940;  // the clone has appeared behind
+constexpr int kShot = 2560;         // past the wall: the rings and a clone beside the character
 
-std::string Script(bool waitForGrowth) {
+// How the character meets the clone room's light: it does not get there, it waits for the clone
+// to hold the button, or it walks straight into the light.
+enum class AtTheLight { NotReached, WaitForClone, WalkOn };
+
+std::string Script(bool waitForGrowth, AtTheLight light) {
     std::multimap<int, std::string> events = {
         {10, "key_down return"}, {12, "key_up return"}, {130, "key_down right"}};
     if (waitForGrowth) {
         events.emplace(kWaitForGrowth, "key_up right");
         events.emplace(kGoGrown, "key_down right");
     }
-    for (int frame : {277, 482, 670, 740}) {
+    std::vector<int> jumps = {277, 482, 670, 740};
+    if (light != AtTheLight::NotReached) jumps.push_back(kStepJump);
+    if (light == AtTheLight::WaitForClone) {
+        events.emplace(kWaitForClone, "key_up right");
+        events.emplace(kGoWithClone, "key_down right");
+    }
+    for (int frame : jumps) {
         events.emplace(frame, "key_down space");
         events.emplace(frame + 12, "key_up space");
     }
@@ -44,8 +62,8 @@ std::string Script(bool waitForGrowth) {
     return script;
 }
 
-e2e::RunResult Play(const fs::path& dir, bool waitForGrowth, int frames) {
-    WriteText(dir / "play.txt", Script(waitForGrowth));
+e2e::RunResult Play(const fs::path& dir, bool waitForGrowth, AtTheLight light, int frames) {
+    WriteText(dir / "play.txt", Script(waitForGrowth, light));
     const std::string args = "--headless --frames " + std::to_string(frames) + " --dt 0.0166667 --seed 0" +
                              " --input " + (dir / "play.txt").string() + " --data-dir " +
                              (dir / "data").string() + " --log-file " + (dir / "log.txt").string();
@@ -57,13 +75,14 @@ e2e::RunResult Play(const fs::path& dir, bool waitForGrowth, int frames) {
 
 TEST(AbilitiesPlay, ANewGameLearnsScaleCloneAndTeleportFromTheirGiversAndUsesThemToCrossTheirRooms) {
     const auto dir = e2e::TestFolder("abilities-play");
-    const auto r = Play(dir, true, kFrames);
+    const auto r = Play(dir, true, AtTheLight::WaitForClone, kFrames);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string log = ReadFile(dir / "log.txt");
     EXPECT_EQ(CountOf(log, "Start Game"), 1) << log;
     EXPECT_EQ(CountOf(log, " E "), 0) << log;
     EXPECT_EQ(CountOf(log, " W "), 0) << log;
-    EXPECT_EQ(CountOf(log, "SOUND_DIE"), 0) << "the grown character bridged the gap" << log;
+    EXPECT_EQ(CountOf(log, "SOUND_DIE"), 0)
+        << "the grown character bridged the gap and the clone held the light off" << log;
     EXPECT_EQ(CountOf(log, "Enabled Feature: RGBSplitGlitchFeature"), 3) << "one glitch per giver";
     const auto level4 = log.find("Current level: Level4"), level5 = log.find("Current level: Level5"),
                level6 = log.find("Current level: Level6");
@@ -71,6 +90,8 @@ TEST(AbilitiesPlay, ANewGameLearnsScaleCloneAndTeleportFromTheirGiversAndUsesThe
     EXPECT_LT(level4, level5);
     EXPECT_LT(level5, level6);
     EXPECT_GT(log.rfind("SOUND_TELEPORT"), level6) << "through the wall of Level6";
+    EXPECT_EQ(CountOf(log.substr(level5, level6 - level5), "SOUND_TRAP_OPEN_CLOSE"), 3)
+        << "the character pressed the button and stepped off it, then the clone pressed it and held it";
 
     const auto player = nlohmann::json::parse(ReadFile(dir / "data" / "dataPlayer.sav"));
     EXPECT_EQ(player["Abilities"],
@@ -90,13 +111,28 @@ TEST(AbilitiesPlay, ANewGameLearnsScaleCloneAndTeleportFromTheirGiversAndUsesThe
 
 TEST(AbilitiesPlay, WithoutWaitingToGrowTheCharacterFallsThroughTheGapOfTheScaleRoom) {
     const auto dir = e2e::TestFolder("abilities-no-growth");
-    const auto r = Play(dir, false, 1300);
+    const auto r = Play(dir, false, AtTheLight::NotReached, 1300);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string log = ReadFile(dir / "log.txt");
     EXPECT_GE(CountOf(log, "SOUND_DIE"), 1) << log;
     EXPECT_GT(log.find("SOUND_DIE"), log.find("Current level: Level4"));
     EXPECT_NE(log.find("Reset level: Level4"), std::string::npos) << "back at the scale room's save point";
     EXPECT_EQ(CountOf(log, "Current level: Level5"), 0);
+}
+
+TEST(AbilitiesPlay, WithoutAWaitForTheCloneTheCharacterWalksIntoTheLightOfTheCloneRoom) {
+    const auto dir = e2e::TestFolder("abilities-no-clone");
+    const auto r = Play(dir, true, AtTheLight::WalkOn, 2000);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string log = ReadFile(dir / "log.txt");
+    const auto level5 = log.find("Current level: Level5");
+    ASSERT_NE(level5, std::string::npos) << log;
+    EXPECT_EQ(CountOf(log, "SOUND_DIE"), 1) << log;
+    EXPECT_GT(log.find("SOUND_DIE"), level5);
+    // The character pressed the button and stepped off it: the light was lit again behind it.
+    EXPECT_GE(CountOf(log.substr(level5), "SOUND_TRAP_OPEN_CLOSE"), 2) << log;
+    EXPECT_NE(log.find("Reset level: Level5"), std::string::npos) << "back at the clone room's save point";
+    EXPECT_EQ(CountOf(log, "Current level: Level6"), 0);
 }
 
 } // namespace

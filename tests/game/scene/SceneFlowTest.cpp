@@ -1,3 +1,5 @@
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullMixer.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "game/framework/GameManager.h"
 #include "game/persistence/SaveLoadManager.h"
@@ -29,6 +31,10 @@ protected:
     void Launch() {
         // The persistent scene holds the character's body: it needs the physics system, as in the game.
         MakeEngine().AddSystem(std::make_unique<bb::PhysicsSystem>());
+        // The chapter's buttons sound their lights at start; they need somewhere to play.
+        engine->AddSystem(std::make_unique<bb::AudioSystem>(
+            std::make_unique<bb::NullMixer>(),
+            bb::ClipBank::Synthesize(engine->assetRoot() / "audio" / "clips.json")));
         EXPECT_TRUE(engine->LoadPersistentScene("Persistent"));
         Step();
         EXPECT_FALSE(IsLoaded("Menu")); // requested on the first frame, up on the next
