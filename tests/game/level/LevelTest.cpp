@@ -51,8 +51,7 @@ TEST_F(LevelTest, TheChapterStartsInTheSavedRoomOrLevel1WithEveryOtherCameraOff)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.current);
         engine.reset();
-        game::ResetSingletonsForTests();
-        game::EventHandler::ResetForTests();
+        game::ResetProcessStateForTests();
         log.clear();
         Begin(c.saved);
         ASSERT_NE(levels->GetCurrLevel(), nullptr);

@@ -110,8 +110,7 @@ TEST_F(MovementTest, APressIsBufferedForLessThanTheBufferTimeAndOnlyWhileHeld) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine.reset();
-        game::ResetSingletonsForTests();
-        game::EventHandler::ResetForTests();
+        game::ResetProcessStateForTests();
         Begin(1.5f);
         for (int i = 1; i <= landing + 6; ++i) {
             if (i == landing - c.pressEarly) Press("space");

@@ -10,6 +10,7 @@
 #include "game/framework/EventHandler.h"
 #include "game/framework/Seams.h"
 #include "game/framework/SingletonComponent.h"
+#include "game/framework/TestReset.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -52,9 +53,7 @@ protected:
         bb::DataFolder::Reset();
         bb::DataFolder::SetOverride(dataDir);
         bb::Preferences::Reset();
-        game::ResetSingletonsForTests();
-        game::EventHandler::ResetForTests();
-        game::seams::Connected() = {};
+        game::ResetProcessStateForTests();
     }
 
     void TearDown() override {

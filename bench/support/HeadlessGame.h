@@ -1,0 +1,75 @@
+#pragma once
+// What the chapter benchmarks share: a fresh install, the game's headless systems, and a new game
+// started from the menu with its opening conversation dismissed, so the measured frames are play.
+
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Log.h"
+#include "engine/io/Preferences.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/DesktopHost.h"
+#include "engine/platform/JavaBridge.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/null/NullRenderDevice.h"
+#include "game/dialogue/DialogueManager.h"
+#include "game/framework/TestReset.h"
+#include "game/ui/MenuUI.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+
+namespace benchgame {
+
+constexpr double kDt = 1.0 / 60;
+
+// A new data folder and the process as freshly started (the benchmark library calls a benchmark
+// function more than once).
+inline void FreshInstall(const char* folder) {
+    const auto data = std::filesystem::temp_directory_path() / folder;
+    std::filesystem::remove_all(data);
+    bb::DataFolder::SetOverride(data);
+    bb::Log::SetStderrEnabled(false);
+    bb::Preferences::Reset();
+    game::ResetProcessStateForTests();
+}
+
+// Adds the headless systems, starts a new game from the menu, dismisses the opening conversation
+// with key presses and returns the character in Level1; nullptr (with the reason set) on failure.
+inline bb::SceneObject* StartNewGame(bb::Engine& engine, benchmark::State& state) {
+    auto& input = engine.AddSystem(std::make_unique<bb::InputSystem>());
+    engine.AddSystem(std::make_unique<bb::PhysicsSystem>());
+    engine.AddSystem(
+        std::make_unique<bb::JavaBridge>(std::make_unique<bb::DesktopHost>(bb::HostLogin::Succeed)));
+    engine.AddSystem(std::make_unique<bb::RenderSystem>(std::make_unique<bb::NullRenderDevice>()));
+    if (!engine.LoadPersistentScene("Persistent")) {
+        state.SkipWithError("the persistent scene did not load");
+        return nullptr;
+    }
+    for (int i = 0; i < 5; ++i)
+        engine.Step(kDt);
+    bb::SceneObject* menu = engine.Find("MenuUI");
+    if (menu == nullptr || menu->GetComponent<game::MenuUI>() == nullptr) {
+        state.SkipWithError("no menu");
+        return nullptr;
+    }
+    menu->GetComponent<game::MenuUI>()->StartClick();
+    game::DialogueManager* dialogue = game::DialogueManager::Instance();
+    for (int i = 0; i < 600 && dialogue != nullptr && dialogue->isSpeak; ++i) {
+        input.Inject({i % 2 ? bb::InputEventType::KeyUp : bb::InputEventType::KeyDown, "x"});
+        engine.Step(kDt);
+    }
+    input.Inject({bb::InputEventType::KeyUp, "x"});
+    for (int i = 0; i < 10; ++i)
+        engine.Step(kDt);
+    bb::SceneObject* player = engine.Find("PlayerManager/Player");
+    if (engine.Find("Levels") == nullptr || player == nullptr || (dialogue && dialogue->isSpeak)) {
+        state.SkipWithError(engine.Find("Levels") == nullptr ? "no chapter"
+                            : player == nullptr             ? "no character"
+                                                            : "the opening conversation did not end");
+        return nullptr;
+    }
+    return player;
+}
+
+} // namespace benchgame

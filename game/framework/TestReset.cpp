@@ -1,0 +1,15 @@
+#include "game/framework/TestReset.h"
+
+#include "game/framework/EventHandler.h"
+#include "game/framework/Seams.h"
+#include "game/framework/SingletonComponent.h"
+
+namespace game {
+
+void ResetProcessStateForTests() {
+    ResetSingletonsForTests();
+    EventHandler::ResetForTests();
+    seams::Connected() = {};
+}
+
+} // namespace game
