@@ -65,8 +65,8 @@ inline bb::SceneObject* StartNewGame(bb::Engine& engine, benchmark::State& state
     bb::SceneObject* player = engine.Find("PlayerManager/Player");
     if (engine.Find("Levels") == nullptr || player == nullptr || (dialogue && dialogue->isSpeak)) {
         state.SkipWithError(engine.Find("Levels") == nullptr ? "no chapter"
-                            : player == nullptr             ? "no character"
-                                                            : "the opening conversation did not end");
+                            : player == nullptr              ? "no character"
+                                                             : "the opening conversation did not end");
         return nullptr;
     }
     return player;

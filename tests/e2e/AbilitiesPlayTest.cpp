@@ -52,14 +52,7 @@ std::string Script(bool waitForGrowth, AtTheLight light) {
         events.emplace(frame, "key_down space");
         events.emplace(frame + 12, "key_up space");
     }
-    for (int frame = 20; frame < kFrames; frame += 8) {
-        events.emplace(frame, "key_down x");
-        events.emplace(frame + 1, "key_up x");
-    }
-    std::string script;
-    for (const auto& [frame, event] : events)
-        script += std::to_string(frame) + " " + event + "\n";
-    return script;
+    return e2e::PlayScript(std::move(events), kFrames);
 }
 
 e2e::RunResult Play(const fs::path& dir, bool waitForGrowth, AtTheLight light, int frames) {

@@ -25,14 +25,7 @@ TEST(ChapterPlay, ANewGameRunsIntoLevel2SavesDiesOnTheHazardAndRespawnsAtTheSave
     std::multimap<int, std::string> events = {{10, "key_down return"},      {12, "key_up return"},
                                               {kRun, "key_down right"},     {kRun + 147, "key_down space"},
                                               {kRun + 159, "key_up space"}, {kDeath, "key_up right"}};
-    for (int frame = 20; frame < kFrames; frame += 8) {
-        events.emplace(frame, "key_down x");
-        events.emplace(frame + 1, "key_up x");
-    }
-    std::string script;
-    for (const auto& [frame, event] : events)
-        script += std::to_string(frame) + " " + event + "\n";
-    WriteText(dir / "play.txt", script);
+    WriteText(dir / "play.txt", e2e::PlayScript(std::move(events), kFrames));
     const std::string args = "--headless --frames " + std::to_string(kFrames) + " --dt 0.0166667 --seed 0" +
                              " --input " + (dir / "play.txt").string() + " --data-dir " +
                              (dir / "data").string() + " --log-file " + (dir / "log.txt").string() +

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -51,6 +52,19 @@ inline int CountOf(const std::string& text, const std::string& part) {
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
         ++n;
     return n;
+}
+
+// An input script of `events` (frame -> event) for a run of `frames` frames, with "x" tapped every 8
+// frames from frame 20: any key dismisses a conversation line, and x is bound to nothing else.
+inline std::string PlayScript(std::multimap<int, std::string> events, int frames) {
+    for (int frame = 20; frame < frames; frame += 8) {
+        events.emplace(frame, "key_down x");
+        events.emplace(frame + 1, "key_up x");
+    }
+    std::string script;
+    for (const auto& [frame, event] : events)
+        script += std::to_string(frame) + " " + event + "\n";
+    return script;
 }
 
 inline void WriteText(const std::filesystem::path& p, const std::string& text) {
