@@ -64,26 +64,30 @@ void RectTransform::Changed(Vec2 keepAnchored) {
     ChildrenLayout();
 }
 
+Vec2 RectTransform::AnchoredToKeep() const {
+    return m_laidOut ? anchoredPosition() : m_anchoredPosition;
+}
+
 void RectTransform::SetAnchorMin(Vec2 v) {
-    const Vec2 keep = m_laidOut ? anchoredPosition() : m_anchoredPosition;
+    const Vec2 keep = AnchoredToKeep();
     m_anchorMin = v;
     Changed(keep);
 }
 
 void RectTransform::SetAnchorMax(Vec2 v) {
-    const Vec2 keep = m_laidOut ? anchoredPosition() : m_anchoredPosition;
+    const Vec2 keep = AnchoredToKeep();
     m_anchorMax = v;
     Changed(keep);
 }
 
 void RectTransform::SetPivot(Vec2 v) {
-    const Vec2 keep = m_laidOut ? anchoredPosition() : m_anchoredPosition;
+    const Vec2 keep = AnchoredToKeep();
     m_pivot = v;
     Changed(keep);
 }
 
 void RectTransform::SetSizeDelta(Vec2 v) {
-    const Vec2 keep = m_laidOut ? anchoredPosition() : m_anchoredPosition;
+    const Vec2 keep = AnchoredToKeep();
     m_sizeDelta = v;
     Changed(keep);
 }

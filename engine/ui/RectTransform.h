@@ -56,6 +56,8 @@ protected:
 private:
     Vec2 AnchorReference() const;
     void ChildrenLayout();
+    // The anchored position a change of anchors, pivot or size keeps.
+    Vec2 AnchoredToKeep() const;
     void Changed(Vec2 keepAnchored);
 
     Vec2 m_anchorMin{0.5f, 0.5f};
