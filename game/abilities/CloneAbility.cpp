@@ -3,6 +3,7 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RigidBody2D.h"
@@ -137,6 +138,9 @@ bb::SceneObject* CloneAbility::CreateClone(bb::Vec3 position) {
         animation->SetSkin(kCloneSkin);
         animation->PlayBug();
     }
+    // The copy is of the living character, whatever state the character is in now (a dying one has
+    // its collider off and its body frozen): otherwise the clone drops through the floor.
+    if (auto* collider = copy->GetComponent<bb::BoxCollider2D>()) collider->SetEnabled(true);
     if (auto* body = copy->GetComponent<bb::RigidBody2D>()) body->SetBodyType(bb::RigidbodyType2D::Dynamic);
     if (voluntaryStatus != AbilityVoluntaryStatus::Active) {
         engine().Destroy(copy, abilityDuration);
