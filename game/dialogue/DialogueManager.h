@@ -71,7 +71,7 @@ private:
     };
 
     void SetPanelActive(bool active);
-    // Steps 2 to 7 of a start: plays `group` from its first line.
+    // What a start does once the group is found: plays `group` from its first line.
     void Play(SpeakerGroupKey key, DialogueGroup group, std::function<void()> callback);
     bool IsRunningOrWaiting(SpeakerGroupKey key) const;
     // Once nothing runs, plays the conversation cut short most recently.
