@@ -8,7 +8,6 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "game/abilities/AbilityInput.h"
 #include "game/abilities/ScaleAbility.h"
 #include "game/abilities/TeleportAbility.h"
@@ -76,7 +75,8 @@ void CloneAbility::EveryFrame() {
 void CloneAbility::UpdateScreenBounds() {
     const bb::Camera* camera = bb::Camera::main();
     if (camera == nullptr) return;
-    const float aspect = static_cast<float>(bb::Screen::width()) / static_cast<float>(bb::Screen::height());
+    // The shape of the view, not of the window (a view that keeps its shape has bars around it).
+    const float aspect = camera->aspect();
     const float a = aspect < kAreaAspect ? 1.0f : kAreaAspect / aspect;
     const float depth = camera->nearClipPlane;
     screenLeftEdge = camera->ViewportToWorldPoint({(1 - a) / 2, 0.5f, depth}).x;
