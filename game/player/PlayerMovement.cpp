@@ -89,6 +89,12 @@ void PlayerMovement::GroundMovement() {
     if (bb::RigidBody2D* body = Body())
         body->SetVelocity({x * (isJump ? speedJump : speed), body->velocity().y});
     FilpDirction();
+    if (x == 0 && isOnGround) StandIdle();
+}
+
+void PlayerMovement::StandIdle() {
+    // Only the walk pose is given back: death, the teleport and the clone own the states they play.
+    if (pa && pa->IsWalking()) pa->PlayIdel();
 }
 
 void PlayerMovement::FilpDirction() {

@@ -3,9 +3,10 @@
 // physics step the two foot rays check the ground, the body's velocity is set directly, the
 // component's own gravity is added and a standing body is stuck to the ground. The jump button's
 // edges are latched each frame and consumed by the next physics step, so none is lost at any
-// frame rate. The character faces
-// its direction of travel by a yaw of 0 or 180 degrees. A clone runs with the same input but never
-// jumps. StopMove / RestartMove freeze and release the body (static / dynamic).
+// frame rate. The character faces its direction of travel by a yaw of 0 or 180 degrees, walks
+// while there is horizontal input, and stands idle again once it is on the ground without any. A
+// clone runs with the same input but never jumps. StopMove / RestartMove freeze and release the
+// body (static / dynamic).
 
 #include "engine/core/Component.h"
 #include "engine/physics/LayerMask.h"
@@ -61,6 +62,8 @@ protected:
 
 private:
     void LatchJumpInput();
+    // From the walk pose back to idle (standing on the ground with no horizontal input).
+    void StandIdle();
     // Ends the jump request: the button (or the touch jump) was let go.
     void ReleaseJump();
     bb::RigidBody2D* Body();

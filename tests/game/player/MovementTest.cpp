@@ -98,6 +98,37 @@ TEST_F(MovementTest, WithoutInputTheFacingStaysAndNoWalkIsRequested) {
     EXPECT_EQ(player->GetComponent<game::PlayerAnimation>()->currentState, "walk");
 }
 
+TEST_F(MovementTest, AfterWalkingTheCharacterStandsIdleOnTheGroundButNotInTheAir) {
+    Begin();
+    const auto& animation = *player->GetComponent<game::PlayerAnimation>();
+    Press("right");
+    Step(10);
+    ASSERT_EQ(animation.currentState, "walk");
+    Press("space");
+    Step(2);
+    Release("right");
+    Release("space");
+    Step(15);
+    ASSERT_FALSE(Movement().isOnGround);
+    ASSERT_EQ(bb::Input::GetAxis("Horizontal"), 0);
+    EXPECT_EQ(animation.currentState, "walk") << "the movement asks for no jump or fall pose";
+    StepsUntilGrounded();
+    Step();
+    EXPECT_EQ(animation.currentState, "idel") << "landed without input";
+    EXPECT_FLOAT_EQ(player->transform().eulerAngles().y, 0) << "still facing the way it went";
+
+    // The states of a death, a teleport and a clone belong to them.
+    for (void (game::PlayerAnimation::*play)() :
+         {&game::PlayerAnimation::PlayDie, &game::PlayerAnimation::PlayBug,
+          &game::PlayerAnimation::PlayTeleportFail}) {
+        player->GetComponent<game::PlayerAnimation>()->PlayWalk();
+        (player->GetComponent<game::PlayerAnimation>()->*play)();
+        const std::string state = animation.currentState;
+        Step(3);
+        EXPECT_EQ(animation.currentState, state);
+    }
+}
+
 TEST_F(MovementTest, StandingOnTheGroundTheVerticalSpeedIsMinusTheJumpHeightAfterEveryStep) {
     Begin();
     for (int i = 0; i < 5; ++i) {
