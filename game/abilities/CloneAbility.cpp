@@ -25,7 +25,7 @@ constexpr float kAreaAspect = 4.0f / 3.0f;
 constexpr float kProbeLength = 0.1f;
 constexpr float kMarkerDrop = 0.22f;
 // The physics layer of clones, by its name in the project's layers.
-constexpr const char* kCloneLayer = "Clone";
+constexpr const char* kCloneLayerName = "Clone";
 constexpr const char* kCloneSkin = "FZT";
 } // namespace
 
@@ -151,10 +151,10 @@ bb::SceneObject* CloneAbility::CreateClone(bb::Vec3 position) {
 }
 
 void CloneAbility::PutOnCloneLayer(bb::SceneObject& copy) {
-    const int layer = bb::LayerMask::NameToLayer(kCloneLayer);
+    const int layer = bb::LayerMask::NameToLayer(kCloneLayerName);
     if (layer < 0) {
         bb::Log::Error("CloneAbility: no layer named \"{}\"; the clone keeps the character's layer",
-                       kCloneLayer);
+                       kCloneLayerName);
         return;
     }
     copy.SetLayer(layer);
