@@ -2,6 +2,7 @@
 // without abilities, and with all three learned in Passive mode (teleport and scale firing on their
 // cooldowns, their rings counting) and three live clones. Both run in one process, so their figures
 // compare directly.
+#include "game/abilities/CharacterAbilities.h"
 #include "game/abilities/CloneAbility.h"
 #include "game/player/PlayerClone.h"
 #include "game/player/PlayerManager.h"
@@ -18,8 +19,7 @@ constexpr int kClones = 3;
 // All three abilities passive, and clones made quickly until three are alive; they then live on.
 bool LearnAllWithThreeClones(bb::Engine& engine, bb::SceneObject& player) {
     game::PlayerManager* manager = game::PlayerManager::Instance();
-    for (game::AbilityType type :
-         {game::AbilityType::Teleport, game::AbilityType::Clone, game::AbilityType::Sacle})
+    for (game::AbilityType type : game::CharacterAbilities::kTypes)
         manager->LearnAbility(
             std::make_shared<game::AbilityData>(type, game::AbilityVoluntaryStatus::Passive), true);
     auto* clone = player.GetComponent<game::CloneAbility>();

@@ -1,6 +1,7 @@
 #include "game/abilities/Ability.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "game/framework/EventHandler.h"
 #include "game/player/Role.h"
 
@@ -74,6 +75,16 @@ void Ability::EveryFrame() {
         break;
     case AbilityStatus::Orelusion:
         break;
+    }
+}
+
+void Ability::AdvanceCooldown() {
+    if (status != AbilityStatus::Countdown) return;
+    cooldownTimer += bb::Time::deltaTime();
+    if (cooldownTimer >= cooldown) {
+        status = AbilityStatus::Orelusion;
+        Fire();
+        cooldownTimer = 0;
     }
 }
 

@@ -3,8 +3,10 @@
 // duration, the firing status and the voluntary status (how it fires: by itself in Passive mode,
 // on the ability key in Active mode, never in Restraining mode), and drives the ability's ring.
 // Subclasses run FirstFrame() at the start of their Start and EveryFrame() at the start of their
-// Update, then their own work. While the character is dead (until its respawn) the per-frame work
-// holds: no cooldown runs, nothing fires and the key does nothing.
+// Update, then their own work; in Passive mode that work calls AdvanceCooldown(), the one cooldown
+// tick, which fires the ability (Fire()) when the cooldown has elapsed. While the character is dead
+// (until its respawn) the per-frame work holds: no cooldown runs, nothing fires and the key does
+// nothing.
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
@@ -12,13 +14,12 @@
 #include "engine/core/Ref.h"
 #include "game/abilities/CircleCountdown.h"
 #include "game/data/Enums.h"
-#include "game/player/AbilityControl.h"
 
 #include <string>
 
 namespace game {
 
-class Ability : public bb::Component, public AbilityControl {
+class Ability : public bb::Component {
     BB_COMPONENT(Ability)
 public:
     float cooldown = 0;
@@ -37,11 +38,11 @@ public:
     AbilityVoluntaryStatus GetAbilityVoluntaryStatus() const { return voluntaryStatus; }
     void SetAbilityVoluntaryStatus(AbilityVoluntaryStatus s) { voluntaryStatus = s; }
 
-    // What the player manager and the character ask of an ability.
-    void SetVoluntaryStatus(AbilityVoluntaryStatus s) override { SetAbilityVoluntaryStatus(s); }
-    // Done also empties the cooldown timer, so the next cooldown is a whole one (the respawn's).
-    void SetStatus(AbilityStatus s) override;
-    void HideCountdown() override;
+    // Sets the firing state for the player manager and the respawn. Done also empties the cooldown
+    // timer, so the next cooldown is a whole one (the respawn's).
+    void SetStatus(AbilityStatus s);
+    // Deactivates the object of the ring (an ability taken away).
+    void HideCountdown();
 
     // The seconds a countdown shows: 0 when none are left, else the nearest whole number with
     // halves to even (2.5 -> "2", 3.5 -> "4").
@@ -54,6 +55,11 @@ protected:
     void Update() override;
     virtual void FirstFrame();
     virtual void EveryFrame();
+    // Passive mode: while counting down, advances `cooldownTimer` by the frame time; once it reaches
+    // `cooldown`: Orelusion, Fire(), and the timer starts again from 0.
+    void AdvanceCooldown();
+    // What the ability does when its cooldown has elapsed; nothing in the base.
+    virtual void Fire() {}
 
 private:
     bool CharacterIsDead() const;

@@ -2,7 +2,7 @@
 
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
+#include "engine/io/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
@@ -23,7 +23,8 @@ namespace {
 constexpr float kAreaAspect = 4.0f / 3.0f;
 constexpr float kProbeLength = 0.1f;
 constexpr float kMarkerDrop = 0.22f;
-constexpr int kCloneLayer = 9;
+// The physics layer of clones, by its name in the project's layers.
+constexpr const char* kCloneLayerName = "Clone";
 constexpr const char* kCloneSkin = "FZT";
 } // namespace
 
@@ -42,7 +43,7 @@ void CloneAbility::FirstFrame() {
     // A clone's copy of this component stays idle; it must not hide the character's ring either.
     if (OnAClone()) return;
     Ability::FirstFrame();
-    abilityType = AbilityType::Clone;
+    abilityType = kType;
     UpdateScreenBounds();
 }
 
@@ -50,26 +51,25 @@ void CloneAbility::EveryFrame() {
     if (OnAClone()) return;
     Ability::EveryFrame();
     if (voluntaryStatus == AbilityVoluntaryStatus::Restraining) return;
-    const float objectX = transform().position().x;
-    const bb::Vec3 target = GetTargetPosition(objectX);
-    if (circleCountdown) circleCountdown->transform().SetPosition(target + offset);
+    m_objectX = transform().position().x;
+    m_target = GetTargetPosition(m_objectX);
+    if (circleCountdown) circleCountdown->transform().SetPosition(m_target + offset);
     if (voluntaryStatus == AbilityVoluntaryStatus::Active) {
         if (circleCountdown) circleCountdown->totalTime = cooldown;
         if (AbilityInput::ControlPressed()) {
             if (!playerClone) {
-                AttemptCreateClone(objectX, target);
+                AttemptCreateClone(m_objectX, m_target);
             } else {
                 DestroyConle();
             }
         }
-    } else if (status == AbilityStatus::Countdown) {
-        cooldownTimer += bb::Time::deltaTime();
-        if (cooldownTimer >= cooldown) {
-            status = AbilityStatus::Orelusion;
-            AttemptCreateClone(objectX, target);
-            cooldownTimer = 0;
-        }
+    } else {
+        AdvanceCooldown();
     }
+}
+
+void CloneAbility::Fire() {
+    AttemptCreateClone(m_objectX, m_target);
 }
 
 void CloneAbility::UpdateScreenBounds() {
@@ -125,7 +125,7 @@ bb::SceneObject* CloneAbility::CreateClone(bb::Vec3 position) {
     bb::SceneObject* copy = engine().Instantiate(self, self.parent());
     copy->transform().SetPosition(position);
     copy->transform().SetEulerAngles(transform().eulerAngles());
-    copy->SetLayer(kCloneLayer);
+    PutOnCloneLayer(*copy);
     copy->transform().SetLocalScale({1, 1, 1});
     UnenableComponent(copy->GetComponent<TeleportAbility>());
     UnenableComponent(copy->GetComponent<ScaleAbility>());
@@ -148,6 +148,16 @@ bb::SceneObject* CloneAbility::CreateClone(bb::Vec3 position) {
         playerClone = bb::Ref<bb::SceneObject>(copy);
     }
     return copy;
+}
+
+void CloneAbility::PutOnCloneLayer(bb::SceneObject& copy) {
+    const int layer = bb::LayerMask::NameToLayer(kCloneLayerName);
+    if (layer < 0) {
+        bb::Log::Error("CloneAbility: no layer named \"{}\"; the clone keeps the character's layer",
+                       kCloneLayerName);
+        return;
+    }
+    copy.SetLayer(layer);
 }
 
 void CloneAbility::CreateCloneBug(bb::Vec3 position) {

@@ -19,6 +19,8 @@ namespace game {
 class CloneAbility : public Ability {
     BB_COMPONENT(CloneAbility)
 public:
+    static constexpr AbilityType kType = AbilityType::Clone;
+
     float screenLeftEdge = 0;
     float screenRightEdge = 0;
     float screenCenterX = 0;
@@ -51,10 +53,17 @@ public:
 protected:
     void FirstFrame() override;
     void EveryFrame() override;
+    // An attempt at this frame's spot.
+    void Fire() override;
     void LateUpdate() override { UpdateScreenBounds(); }
 
 private:
     bool OnAClone() const;
+    static void PutOnCloneLayer(bb::SceneObject& copy);
+
+    // This frame's character x and clone spot, taken before the ring is placed.
+    float m_objectX = 0;
+    bb::Vec3 m_target;
 };
 
 } // namespace game

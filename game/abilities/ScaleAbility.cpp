@@ -19,7 +19,7 @@ void ScaleAbility::Describe(bb::TypeInfo<ScaleAbility>& t) {
 
 void ScaleAbility::FirstFrame() {
     Ability::FirstFrame();
-    abilityType = AbilityType::Sacle;
+    abilityType = kType;
     originalScale = transform().localScale();
     if (const Role* role = GetComponent<Role>()) originalWetght = role->PlayerWetght;
 }
@@ -67,16 +67,11 @@ void ScaleAbility::EveryFrame() {
         }
         return;
     }
-    const float dt = bb::Time::deltaTime();
-    if (status == AbilityStatus::Countdown) {
-        cooldownTimer += dt;
-        if (cooldownTimer >= cooldown) {
-            cooldownTimer = 0;
-            status = AbilityStatus::Orelusion;
-        }
-    }
+    // A firing only sets Orelusion; the scaling starts below, after a running one (begun in Active
+    // mode) has been advanced: that one's end sets Done and so drops the firing.
+    AdvanceCooldown();
     if (isScaling) {
-        scaleTimer += dt;
+        scaleTimer += bb::Time::deltaTime();
         if (scaleTimer >= abilityDuration) EndScale();
     }
     if (status == AbilityStatus::Orelusion && !isScaling) StartScale();

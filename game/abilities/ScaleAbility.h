@@ -11,6 +11,8 @@ namespace game {
 class ScaleAbility : public Ability {
     BB_COMPONENT(ScaleAbility)
 public:
+    static constexpr AbilityType kType = AbilityType::Sacle;
+
     float scaleMultiplier = 2;
     // Taken on the first frame.
     bb::Vec3 originalScale{1, 1, 1};

@@ -1,7 +1,6 @@
 #include "game/abilities/TeleportAbility.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 #include "engine/io/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -28,28 +27,27 @@ void TeleportAbility::Describe(bb::TypeInfo<TeleportAbility>& t) {
 
 void TeleportAbility::FirstFrame() {
     Ability::FirstFrame();
-    abilityType = AbilityType::Teleport;
+    abilityType = kType;
 }
 
 void TeleportAbility::EveryFrame() {
     Ability::EveryFrame();
     if (voluntaryStatus == AbilityVoluntaryStatus::Restraining) return;
-    const int direction = back ? -1 : 1;
-    const bb::Vec3 target = GetTargetPosition(direction);
-    if (circleCountdown) circleCountdown->transform().SetPosition(target);
+    m_direction = back ? -1 : 1;
+    m_target = GetTargetPosition(m_direction);
+    if (circleCountdown) circleCountdown->transform().SetPosition(m_target);
     if (voluntaryStatus == AbilityVoluntaryStatus::Active) {
         if (circleCountdown) circleCountdown->totalTime = cooldown;
-        if (AbilityInput::ControlPressed()) AttemptTeleport(direction, target);
-    } else if (status == AbilityStatus::Countdown) {
-        cooldownTimer += bb::Time::deltaTime();
-        if (cooldownTimer >= cooldown) {
-            status = AbilityStatus::Orelusion;
-            AttemptTeleport(direction, target);
-            cooldownTimer = 0;
-        }
+        if (AbilityInput::ControlPressed()) AttemptTeleport(m_direction, m_target);
+    } else {
+        AdvanceCooldown();
     }
     // Read last, so a toggle takes effect from the next frame.
     if (AbilityInput::SwitchPressed()) isUpDown = !isUpDown;
+}
+
+void TeleportAbility::Fire() {
+    AttemptTeleport(m_direction, m_target);
 }
 
 bb::Vec3 TeleportAbility::GetTargetPosition(int direction) const {

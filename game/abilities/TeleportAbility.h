@@ -14,6 +14,8 @@ namespace game {
 class TeleportAbility : public Ability {
     BB_COMPONENT(TeleportAbility)
 public:
+    static constexpr AbilityType kType = AbilityType::Teleport;
+
     float teleportDistance = 5;
     bb::LayerMask obstacleLayers;
     // false: horizontal; true: vertical.
@@ -40,9 +42,15 @@ public:
 protected:
     void FirstFrame() override;
     void EveryFrame() override;
+    // An attempt at this frame's landing point.
+    void Fire() override;
 
 private:
     void Land(bb::Vec3 targetPosition);
+
+    // This frame's direction and landing point, taken before the ring is placed.
+    int m_direction = 1;
+    bb::Vec3 m_target;
 };
 
 } // namespace game

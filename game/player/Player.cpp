@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
+#include "game/abilities/CharacterAbilities.h"
 #include "game/level/CurrLevel.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerMovement.h"
@@ -15,8 +16,8 @@ void Player::Start() {
 void Player::SetUpFirstFrame() {
     if (m_setUp) return;
     m_setUp = true;
-    for (AbilityType type : {AbilityType::Teleport, AbilityType::Clone, AbilityType::Sacle}) {
-        if (bb::Component* ability = PlayerManager::FindAbility(object(), type)) ability->SetEnabled(false);
+    for (Ability* ability : CharacterAbilities::All(object())) {
+        if (ability != nullptr) ability->SetEnabled(false);
     }
     IsDie = false;
 }

@@ -1,11 +1,10 @@
 #include "game/player/PlayerManager.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/io/Log.h"
+#include "game/abilities/CharacterAbilities.h"
 #include "game/framework/EventHandler.h"
 #include "game/framework/Seams.h"
 #include "game/persistence/SaveLoadManager.h"
-#include "game/player/AbilityControl.h"
 #include "game/player/PlayerAnimation.h"
 
 namespace game {
@@ -13,12 +12,6 @@ namespace game {
 namespace {
 // Runs after Player within each hook.
 constexpr int kExecutionOrder = 10;
-
-const bb::ComponentType* AbilityComponentType(AbilityType type) {
-    const auto index = static_cast<std::size_t>(type);
-    if (index == 0 || index >= PlayerManager::abilityComponentNames.size()) return nullptr;
-    return bb::ComponentRegistry::Instance().Find(PlayerManager::abilityComponentNames[index]);
-}
 
 PlayerAnimation* AnimationOf(Player* player) {
     return player != nullptr ? player->GetComponent<PlayerAnimation>() : nullptr;
@@ -58,22 +51,6 @@ void PlayerManager::OnStartGame() {
     if (player) player->object().SetActive(true);
 }
 
-bb::Component* PlayerManager::FindAbility(const bb::SceneObject& character, AbilityType type) {
-    const bb::ComponentType* wanted = AbilityComponentType(type);
-    if (wanted == nullptr) return nullptr;
-    for (const auto& c : character.components()) {
-        if (c->type().IsA(wanted->name())) return c.get();
-    }
-    return nullptr;
-}
-
-bb::Component* PlayerManager::FindOrAddAbility(AbilityType type) {
-    if (!player) return nullptr;
-    if (bb::Component* existing = FindAbility(player->object(), type)) return existing;
-    const bb::ComponentType* wanted = AbilityComponentType(type);
-    return wanted != nullptr ? player->object().AddComponent(*wanted) : nullptr;
-}
-
 void PlayerManager::InitPlayer(bb::Vec3 pos, PlayerData& playerData) {
     if (!player) {
         bb::Log::Warning("PlayerManager has no player to place");
@@ -85,7 +62,7 @@ void PlayerManager::InitPlayer(bb::Vec3 pos, PlayerData& playerData) {
 
 void PlayerManager::LearnAbility(std::shared_ptr<AbilityData> abilityData, bool isInit) {
     if (!abilityData) return;
-    if (bb::Component* ability = SetAbilityAbilityVoluntaryStatus(abilityData->type, abilityData->status)) {
+    if (Ability* ability = SetAbilityAbilityVoluntaryStatus(abilityData->type, abilityData->status)) {
         ability->SetEnabled(true);
     }
     if (!isInit) {
@@ -97,44 +74,42 @@ void PlayerManager::LearnAbility(std::shared_ptr<AbilityData> abilityData, bool 
     seams::ShowPluginBtn(abilityData->type);
 }
 
-bb::Component*
-PlayerManager::SetAbilityAbilityVoluntaryStatus(AbilityType abilityType,
-                                                AbilityVoluntaryStatus abilityVoluntaryStatus) {
+Ability* PlayerManager::SetAbilityAbilityVoluntaryStatus(AbilityType abilityType,
+                                                         AbilityVoluntaryStatus abilityVoluntaryStatus) {
     if (abilityVoluntaryStatus == AbilityVoluntaryStatus::Active) seams::SetControlAbilityType(abilityType);
-    bb::Component* ability = FindOrAddAbility(abilityType);
-    if (auto* control = dynamic_cast<AbilityControl*>(ability))
-        control->SetVoluntaryStatus(abilityVoluntaryStatus);
+    if (!player) return nullptr;
+    Ability* ability = CharacterAbilities::FindOrAdd(player->object(), abilityType);
+    if (ability != nullptr) ability->SetAbilityVoluntaryStatus(abilityVoluntaryStatus);
     return ability;
 }
 
 void PlayerManager::AbolishAbility(const AbilityData& abilityData) {
-    if (bb::Component* ability = SetAbilityAbilityVoluntaryStatus(abilityData.type, abilityData.status)) {
+    if (Ability* ability = SetAbilityAbilityVoluntaryStatus(abilityData.type, abilityData.status)) {
         ability->SetEnabled(false);
-        if (auto* control = dynamic_cast<AbilityControl*>(ability)) control->HideCountdown();
+        ability->HideCountdown();
     }
     seams::HidePluginBtn(abilityData.type);
 }
 
 void PlayerManager::AbolishAbilityAll() {
-    for (AbilityType type : {AbilityType::Teleport, AbilityType::Clone, AbilityType::Sacle}) {
+    for (AbilityType type : CharacterAbilities::kTypes)
         AbolishAbility(AbilityData(type, AbilityVoluntaryStatus::Passive));
-    }
 }
 
 void PlayerManager::TeletportToPoint(const bb::Transform& t) {
     if (!player) return;
-    const AbilityType order[] = {AbilityType::Teleport, AbilityType::Sacle, AbilityType::Clone};
-    bool wasEnabled[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        if (bb::Component* ability = FindAbility(player->object(), order[i]); ability && ability->enabled()) {
+    // The abilities have no enable or disable hooks, so the order they are switched in is not seen.
+    const auto abilities = CharacterAbilities::All(player->object());
+    std::array<bool, CharacterAbilities::kCount> wasEnabled{};
+    for (std::size_t i = 0; i < abilities.size(); ++i) {
+        if (abilities[i] != nullptr && abilities[i]->enabled()) {
             wasEnabled[i] = true;
-            ability->SetEnabled(false);
+            abilities[i]->SetEnabled(false);
         }
     }
     player->transform().SetPosition(t.position());
-    for (int i = 0; i < 3; ++i) {
-        if (bb::Component* ability = FindAbility(player->object(), order[i]))
-            ability->SetEnabled(wasEnabled[i]);
+    for (std::size_t i = 0; i < abilities.size(); ++i) {
+        if (abilities[i] != nullptr) abilities[i]->SetEnabled(wasEnabled[i]);
     }
 }
 

@@ -5,7 +5,7 @@
 // freeze the character through PlayerManager::Instance()->player->StopMove() / RestartMove().
 //
 // An ability counts as learned while its component on the character is enabled; the components are
-// found by their registered type names (`abilityComponentNames`) and driven through AbilityControl.
+// found through CharacterAbilities, the one list of the abilities.
 
 #include "engine/core/Transform.h"
 #include "game/data/AbilityData.h"
@@ -13,20 +13,16 @@
 #include "game/framework/SingletonComponent.h"
 #include "game/player/Player.h"
 
-#include <array>
 #include <functional>
 #include <memory>
-#include <string>
 
 namespace game {
+
+class Ability;
 
 class PlayerManager : public SingletonComponent<PlayerManager> {
     BB_COMPONENT(PlayerManager)
 public:
-    // Registered component type names by AbilityType value (None has no component).
-    static inline std::array<std::string, 4> abilityComponentNames = {"", "TeleportAbility", "CloneAbility",
-                                                                      "ScaleAbility"};
-
     bb::Ref<Player> player;
     // The action handed to BugStart, run by BugStartDone.
     std::function<void()> pendingAction;
@@ -38,8 +34,8 @@ public:
     void LearnAbility(std::shared_ptr<AbilityData> abilityData, bool isInit);
     // The ability component of `abilityType` (added if missing) with its voluntary status set; none
     // for a type without component. Active also points the touch control button at the type.
-    bb::Component* SetAbilityAbilityVoluntaryStatus(AbilityType abilityType,
-                                                    AbilityVoluntaryStatus abilityVoluntaryStatus);
+    Ability* SetAbilityAbilityVoluntaryStatus(AbilityType abilityType,
+                                              AbilityVoluntaryStatus abilityVoluntaryStatus);
     void AbolishAbility(const AbilityData& abilityData);
     void AbolishAbilityAll();
     // Moves the character to `t`'s world position with its abilities off during the move.
@@ -52,9 +48,6 @@ public:
     void PlayerForbidMove();
     void PlayerPermitMove();
 
-    // The ability component of `type` on `character`, or nullptr (also for a type without one).
-    static bb::Component* FindAbility(const bb::SceneObject& character, AbilityType type);
-
     static void Describe(bb::TypeInfo<PlayerManager>& t);
 
 protected:
@@ -66,7 +59,6 @@ protected:
 
 private:
     void OnStartGame();
-    bb::Component* FindOrAddAbility(AbilityType type);
 };
 
 } // namespace game

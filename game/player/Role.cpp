@@ -5,16 +5,15 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/tween/TweenManager.h"
+#include "game/abilities/CharacterAbilities.h"
 #include "game/audio/AudioManager.h"
 #include "game/effects/RenderFeatureManager.h"
 #include "game/framework/Seams.h"
 #include "game/level/LevelManager.h"
 #include "game/persistence/SaveLoadManager.h"
-#include "game/player/AbilityControl.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerClone.h"
-#include "game/player/PlayerManager.h"
 #include "game/player/PlayerMovement.h"
 #include "game/scene/SceneChangeManager.h"
 #include "game/traps/AbilityGive.h"
@@ -90,10 +89,8 @@ void Role::ResetPlayer() {
     if (saves != nullptr && !saves->playerData().HasDialogues(SpeakerGroupKey::FirstDie)) {
         seams::StartDialogue(SpeakerGroupKey::FirstDie, nullptr);
     }
-    for (AbilityType type : {AbilityType::Teleport, AbilityType::Clone, AbilityType::Sacle}) {
-        if (auto* ability = dynamic_cast<AbilityControl*>(PlayerManager::FindAbility(object(), type))) {
-            ability->SetStatus(AbilityStatus::Done);
-        }
+    for (Ability* ability : CharacterAbilities::All(object())) {
+        if (ability != nullptr) ability->SetStatus(AbilityStatus::Done);
     }
 }
 

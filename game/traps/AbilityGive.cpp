@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/RGBSplitGlitchFeature.h"
 #include "engine/tween/TweenManager.h"
+#include "game/abilities/CharacterAbilities.h"
 #include "game/audio/AudioManager.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/effects/RenderFeatureManager.h"
@@ -54,7 +55,7 @@ void AbilityGive::LearnAbility(Player* player) {
     Gift gift{};
     if (player == nullptr || !GiftOf(abilityType, gift)) return;
     // A character without the component has not learned it: the player manager adds it.
-    const bb::Component* ability = PlayerManager::FindAbility(player->object(), abilityType);
+    const Ability* ability = CharacterAbilities::Find(player->object(), abilityType);
     if (ability != nullptr && ability->enabled()) return;
     if (Player* managed = ManagedPlayer()) managed->StopMove();
     SetGlitch(true);

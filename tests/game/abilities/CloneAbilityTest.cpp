@@ -2,6 +2,7 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/animation/SkeletonData.h"
 #include "game/player/PlayerCloneBug.h"
+#include "game/support/GameTest.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_F(CloneTest, PassiveCloneIsAFullCopyTurnedIntoACloneThatLivesItsDuration) {
     ASSERT_EQ(Clones().size(), 1u);
     bb::SceneObject& copy = Clones()[0]->object();
     EXPECT_EQ(copy.parent(), player->parent());
-    EXPECT_EQ(copy.layer(), 9);
+    EXPECT_EQ(bb::LayerMask::LayerToName(copy.layer()), "Clone");
     EXPECT_EQ(copy.transform().localScale(), (bb::Vec3{1, 1, 1})) << "a clone starts at normal size";
     EXPECT_NEAR(copy.transform().position().x, 1.6f, 0.2f);
     Step(); // removed components go at the end of the frame
@@ -160,6 +161,35 @@ TEST_F(CloneTest, ActiveModeTogglesOneKeptCloneEvenFromTheOtherHalf) {
     PressF();
     Step();
     EXPECT_TRUE(Clones().empty()) << "nothing in Restraining mode";
+}
+
+// The clone's physics layer is the one the project names "Clone", wherever the project's layer list
+// puts it; a project without one leaves the clone on the character's layer, with an error.
+class CloneLayerTest : public gametest::GameTest {};
+
+TEST_F(CloneLayerTest, ACloneGoesOnTheProjectsLayerNamedClone) {
+    struct Case {
+        const char* layers;
+        int cloneLayer;
+    };
+    for (const Case& c : {Case{R"(["Default", "Player", "Ground", "Clone"])", 3},
+                          Case{R"(["Default", "Player", "Ground"])", 1}}) {
+        SCOPED_TRACE(c.layers);
+        const std::filesystem::path assets = dataDir / "assets";
+        std::filesystem::create_directories(assets);
+        gametest::WriteText(assets / "project.json", std::string(R"({"layers": )") + c.layers + "}");
+        log.clear();
+        bb::EngineConfig config;
+        config.assetRoot = assets;
+        engine = std::make_unique<bb::Engine>(config);
+        bb::SceneObject* character = engine->CreateObject("Player");
+        character->SetLayer(1);
+        bb::SceneObject* copy = character->AddComponent<game::CloneAbility>()->CreateClone({2, 0, 0});
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->layer(), c.cloneLayer);
+        EXPECT_EQ(Count(bb::LogLevel::Error, "no layer named \"Clone\""), c.cloneLayer == 1 ? 1 : 0);
+        engine.reset();
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/null/NullRenderDevice.h"
+#include "game/abilities/CharacterAbilities.h"
 #include "game/effects/RenderFeatureManager.h"
 #include "game/player/PlayerCloneBug.h"
 
@@ -84,7 +85,7 @@ protected:
 };
 
 TEST_F(DeathHoldTest, NoPassiveAbilityFiresOnTheDeadBodyAndTheRespawnRestartsAFullCooldown) {
-    for (AbilityType type : {AbilityType::Teleport, AbilityType::Clone, AbilityType::Sacle}) {
+    for (AbilityType type : game::CharacterAbilities::kTypes) {
         SCOPED_TRACE(static_cast<int>(type));
         TearDown();
         SetUp();

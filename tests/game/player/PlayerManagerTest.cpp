@@ -1,34 +1,7 @@
-#include "game/player/AbilityControl.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/abilities/CharacterAbilities.h"
+#include "game/abilities/CircleCountdown.h"
 #include "game/support/PlayerWorld.h"
-
-namespace managertest {
-
-// Stands in for an ability component: the manager drives it through AbilityControl.
-class FakeAbility : public bb::Component, public game::AbilityControl {
-    BB_COMPONENT(FakeAbility)
-public:
-    game::AbilityVoluntaryStatus voluntary = game::AbilityVoluntaryStatus::Passive;
-    game::AbilityStatus status = game::AbilityStatus::Countdown;
-    bool ringHidden = false;
-    void SetVoluntaryStatus(game::AbilityVoluntaryStatus s) override { voluntary = s; }
-    void SetStatus(game::AbilityStatus s) override { status = s; }
-    void HideCountdown() override { ringHidden = true; }
-};
-class FakeTeleport : public FakeAbility {
-    BB_COMPONENT(FakeTeleport)
-};
-class FakeClone : public FakeAbility {
-    BB_COMPONENT(FakeClone)
-};
-class FakeScale : public FakeAbility {
-    BB_COMPONENT(FakeScale)
-};
-
-} // namespace managertest
-
-BB_REGISTER_COMPONENT(managertest::FakeTeleport);
-BB_REGISTER_COMPONENT(managertest::FakeClone);
-BB_REGISTER_COMPONENT(managertest::FakeScale);
 
 namespace {
 
@@ -36,35 +9,31 @@ using game::AbilityType;
 using game::AbilityVoluntaryStatus;
 using gametest::PlayerWorld;
 namespace fs = std::filesystem;
-using managertest::FakeAbility;
 
 class PlayerManagerTest : public PlayerWorld {
 protected:
     void SetUp() override {
         PlayerWorld::SetUp();
-        saved = game::PlayerManager::abilityComponentNames;
-        game::PlayerManager::abilityComponentNames = {"", "FakeTeleport", "FakeClone", "FakeScale"};
         auto& hooks = game::seams::Connected();
         hooks.ShowPluginBtn = [this](AbilityType t) { shown.push_back(t); };
         hooks.HidePluginBtn = [this](AbilityType t) { hidden.push_back(t); };
         hooks.SetControlAbilityType = [this](AbilityType t) { controlType = t; };
     }
-    void TearDown() override {
-        game::PlayerManager::abilityComponentNames = saved;
-        PlayerWorld::TearDown();
-    }
-    FakeAbility* Ability(AbilityType t) const {
-        return dynamic_cast<FakeAbility*>(game::PlayerManager::FindAbility(*player, t));
-    }
+    game::Ability* Ability(AbilityType t) const { return game::CharacterAbilities::Find(*player, t); }
     // The world, with the three abilities on the character before its first frame.
     void Begin() {
         MakeWorld();
-        player->AddComponent<managertest::FakeTeleport>();
-        player->AddComponent<managertest::FakeClone>();
-        player->AddComponent<managertest::FakeScale>();
+        player->AddComponent<game::TeleportAbility>();
+        player->AddComponent<game::CloneAbility>();
+        player->AddComponent<game::ScaleAbility>();
+    }
+    // A ring for `ability`, its object active.
+    void GiveRing(game::Ability& ability) {
+        bb::SceneObject* o = engine->CreateObject("Ring");
+        o->AddComponent<bb::SpriteRenderer>();
+        ability.circleCountdown = o->AddComponent<game::CircleCountdown>();
     }
 
-    std::array<std::string, 4> saved;
     std::vector<AbilityType> shown, hidden;
     AbilityType controlType = AbilityType::Teleport;
 };
@@ -83,7 +52,7 @@ TEST_F(PlayerManagerTest, ContinuingWithSavedAbilitiesEnablesThemAfterTheFirstFr
     Step(50);
     EXPECT_TRUE(player->activeSelf());
     EXPECT_TRUE(Ability(AbilityType::Teleport)->enabled());
-    EXPECT_EQ(Ability(AbilityType::Teleport)->voluntary, AbilityVoluntaryStatus::Active);
+    EXPECT_EQ(Ability(AbilityType::Teleport)->voluntaryStatus, AbilityVoluntaryStatus::Active);
     EXPECT_TRUE(Ability(AbilityType::Sacle)->enabled());
     EXPECT_FALSE(Ability(AbilityType::Clone)->enabled());
     EXPECT_EQ(shown, (std::vector{AbilityType::Teleport, AbilityType::Sacle}));
@@ -97,15 +66,19 @@ TEST_F(PlayerManagerTest, LearningFromAGiverRecordsAndSavesAndAbolishingAddsMiss
     StartGame();
     manager->LearnAbility(
         std::make_shared<game::AbilityData>(AbilityType::Clone, AbilityVoluntaryStatus::Passive), false);
-    EXPECT_TRUE(Ability(AbilityType::Clone) && Ability(AbilityType::Clone)->enabled()) << "added and enabled";
+    ASSERT_TRUE(Ability(AbilityType::Clone) && Ability(AbilityType::Clone)->enabled()) << "added and enabled";
+    EXPECT_NE(player->GetComponent<game::CloneAbility>(), nullptr);
+    GiveRing(*Ability(AbilityType::Clone));
     EXPECT_EQ(saves->playerData().GetAbilities().size(), 1u);
     EXPECT_TRUE(fs::exists(dataDir / "dataPlayer.sav"));
     manager->AbolishAbilityAll();
     for (AbilityType t : {AbilityType::Teleport, AbilityType::Clone, AbilityType::Sacle}) {
         ASSERT_NE(Ability(t), nullptr);
         EXPECT_FALSE(Ability(t)->enabled());
-        EXPECT_TRUE(Ability(t)->ringHidden);
     }
+    EXPECT_NE(player->GetComponent<game::TeleportAbility>(), nullptr);
+    EXPECT_NE(player->GetComponent<game::ScaleAbility>(), nullptr);
+    EXPECT_FALSE(Ability(AbilityType::Clone)->circleCountdown->object().activeSelf()) << "its ring hidden";
     EXPECT_EQ(hidden, (std::vector{AbilityType::Teleport, AbilityType::Clone, AbilityType::Sacle}));
     EXPECT_EQ(saves->playerData().GetAbilities().size(), 1u) << "the saved list is not changed";
     EXPECT_EQ(manager->SetAbilityAbilityVoluntaryStatus(AbilityType::None, AbilityVoluntaryStatus::Active),
