@@ -32,8 +32,10 @@ constexpr int kStepJump = 1770;     // over the step just past the button
 constexpr int kWaitForClone = 1831; // stopped 3 units before the light
 constexpr int kGoWithClone = 1940;  // the clone has appeared behind
 constexpr int kShot = 2560;         // past the wall: the rings and a clone beside the character
-constexpr int kStopOnBorder = 1482; // grown, gliding to a stop astride the border of Level4 and Level5
-constexpr int kBorderStand = 600;   // 10 s standing there
+// Still grown from the gap, the character glides to a stop with its centre just past the border of
+// Level4 and Level5, its body astride it; it shrinks and grows again while it stands there.
+constexpr int kStopOnBorder = 1482;
+constexpr int kBorderStand = 600; // 10 s standing there
 
 // How the character meets the clone room's light: it does not get there, it waits for the clone
 // to hold the button, or it walks straight into the light.
