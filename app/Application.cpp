@@ -55,6 +55,8 @@ bool ScreenshotFolderExists(const std::string& file) {
 int Application::Run() {
     const Options& o = m_options;
     bb::Log::SetMainThread();
+    // The terminal shows what needs attention; the log file keeps every line.
+    bb::Log::SetStderrLevel(o.verbose ? bb::LogLevel::Info : bb::LogLevel::Warning);
     if (!o.logFile.empty() && !bb::Log::OpenFile(o.logFile))
         return Fail("--log-file: cannot write " + o.logFile);
     if (!o.dataDir.empty()) bb::DataFolder::SetOverride(o.dataDir);

@@ -36,9 +36,8 @@ void RigidBody2D::SetBodyType(RigidbodyType2D type) {
     m_bodyType = type;
     if (!m_body) return;
     // Box2D zeroes the velocity of a body made static; the pose stays.
-    m_body->SetType(internal::BodyTypeOf(type));
+    m_system->World(engine()).SwitchBodyType(*m_body, internal::BodyTypeOf(type));
     ApplyMass();
-    m_system->World(engine()).TouchBody(*m_body);
 }
 
 Vec2 RigidBody2D::velocity() const {

@@ -34,7 +34,8 @@ class RigidBody2D : public Component {
 public:
     RigidbodyType2D bodyType() const { return m_bodyType; }
     // Switches the body type at any time. Switching to Static freezes the body where it is (its
-    // velocity becomes zero); switching back lets it move again from there.
+    // velocity becomes zero); switching back lets it move again from there. A switch neither ends
+    // nor begins contacts: they go on while the shapes still touch.
     void SetBodyType(RigidbodyType2D type);
 
     // Linear velocity in world units per second (zero for a static body in the world).

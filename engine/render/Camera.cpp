@@ -5,6 +5,7 @@
 #include "engine/render/Screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bb {
 
@@ -53,8 +54,23 @@ Rect Camera::pixelRect() const {
     const float x0 = std::clamp(viewportRect.x, 0.0f, 1.0f), y0 = std::clamp(viewportRect.y, 0.0f, 1.0f);
     const float x1 = std::clamp(viewportRect.xMax(), 0.0f, 1.0f),
                 y1 = std::clamp(viewportRect.yMax(), 0.0f, 1.0f);
-    return {x0 * t.width, y0 * t.height, std::max(0.0f, x1 - x0) * t.width,
-            std::max(0.0f, y1 - y0) * t.height};
+    const Rect area{x0 * t.width, y0 * t.height, std::max(0.0f, x1 - x0) * t.width,
+                    std::max(0.0f, y1 - y0) * t.height};
+    return fixedAspect > 0 ? FitAspect(area, fixedAspect) : area;
+}
+
+Rect Camera::FitAspect(const Rect& area, float aspect) {
+    if (!(aspect > 0) || area.width <= 0 || area.height <= 0) return area;
+    // Whole pixels, so the bars and the picture meet on a pixel edge; the view's own aspect stays
+    // exact (aspect()), the rounding only stretches the picture by less than a pixel.
+    float width = area.width, height = area.height;
+    if (width / height > aspect) {
+        width = std::clamp(std::round(height * aspect), 1.0f, area.width);
+    } else {
+        height = std::clamp(std::round(width / aspect), 1.0f, area.height);
+    }
+    return {area.x + std::floor((area.width - width) / 2), area.y + std::floor((area.height - height) / 2),
+            width, height};
 }
 
 int Camera::pixelWidth() const {
@@ -66,6 +82,7 @@ int Camera::pixelHeight() const {
 
 float Camera::aspect() const {
     if (m_aspectOverride > 0) return m_aspectOverride;
+    if (fixedAspect > 0) return fixedAspect;
     const Rect r = pixelRect();
     return r.height > 0 ? r.width / r.height : 1.0f;
 }
@@ -164,7 +181,8 @@ void Camera::Describe(TypeInfo<Camera>& t) {
         .Field("depth", &Camera::depth)
         .Field("viewportRect", &Camera::viewportRect)
         .Field("cullingMask", &Camera::cullingMask)
-        .Field("targetTexture", &Camera::targetTexture);
+        .Field("targetTexture", &Camera::targetTexture)
+        .Field("fixedAspect", &Camera::fixedAspect);
 }
 
 } // namespace bb

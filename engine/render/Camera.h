@@ -2,7 +2,9 @@
 // Camera: an orthographic view of the world. It looks along +z from its transform's position (its
 // rotation is ignored: a side view), shows `orthographicSize` world units above and below its
 // centre, and as many left and right as its aspect asks. It draws into the screen, or into
-// `targetTexture` (a minimap camera: UI shows that texture later).
+// `targetTexture` (a minimap camera: UI shows that texture later). With `fixedAspect` set the view
+// keeps that shape in any output: the camera draws to the largest rectangle of that shape centred
+// in its viewport rect, and the render system paints bars (letterbox or pillarbox) around it.
 //
 // Spaces:
 //   world     units of the scene, y up
@@ -34,20 +36,24 @@ public:
     Rect viewportRect{0, 0, 1, 1};                // the part of the output it draws to, in 0..1
     std::vector<std::string> cullingMask;         // layer names it shows; empty shows every layer
     std::shared_ptr<RenderTexture> targetTexture; // null: the screen
+    float fixedAspect = 0;                        // width / height the view keeps; 0: its rectangle's
 
-    // Width / height of the view: SetAspect's value, else the target's (texture or screen) pixel
-    // rectangle's.
+    // Width / height of the view: SetAspect's value, else fixedAspect, else the shape of its
+    // rectangle of the target (texture or screen).
     float aspect() const;
     void SetAspect(float aspect);
     void ResetAspect();
     // The output this camera draws to, in pixels (the screen, or targetTexture).
     IntSize targetSize() const;
-    // The rectangle of the output it draws to, in screen pixels (origin bottom-left).
+    // The rectangle of the output it draws to, in screen pixels (origin bottom-left): viewportRect of
+    // the target, narrowed to fixedAspect (whole pixels, centred) when that is set.
     Rect pixelRect() const;
     int pixelWidth() const;
     int pixelHeight() const;
     // The world rectangle the camera shows.
     Rect WorldViewRect() const;
+    // The largest rectangle of `aspect` centred in `area`, in whole pixels when `area` is.
+    static Rect FitAspect(const Rect& area, float aspect);
     // Bit i set: the camera shows objects on layer i.
     std::uint32_t cullingBits() const;
 

@@ -21,6 +21,7 @@ inline constexpr Color BackgroundLab = Hex(0x10121C);
 inline constexpr Color BackgroundBoss = Hex(0x160E14);
 inline constexpr Color BackgroundMinimap = Hex(0x080A0F, 0.85f);
 inline constexpr Color Grid = Hex(0x1A2030); // faint background detail
+inline constexpr Color Bars = Hex(0x000000); // around a view that keeps its shape (letterbox)
 
 // ---- solid geometry ----------------------------------------------------------------------------
 inline constexpr Color SolidFill = Hex(0x1B2230);

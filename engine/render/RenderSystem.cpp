@@ -16,6 +16,7 @@
 #include "engine/render/internal/ShapeRasterizer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bb {
 
@@ -98,13 +99,13 @@ void RenderSystem::CollectRenderers(Engine& engine) {
     m_stats.renderers = static_cast<int>(m_sorted.size());
 }
 
-void RenderSystem::DrawWorld(Camera& camera, RenderTexture* target) {
+void RenderSystem::DrawWorld(Camera& camera, RenderTexture* target, Vec2 origin) {
     RenderDevice& device = *m_device;
     device.SetTarget(target);
     const IntSize size = target ? IntSize{target->width(), target->height()} : device.outputSize();
-    const Rect r = camera.pixelRect();
-    const bool whole = r.x <= 0 && r.y <= 0 && r.width >= size.width && r.height >= size.height;
-    const Rect clip{r.x, static_cast<float>(size.height) - r.yMax(), r.width, r.height};
+    const Rect clip = DeviceRect(camera, origin);
+    const bool whole =
+        Contains(clip, {0, 0, static_cast<float>(size.width), static_cast<float>(size.height)});
     device.SetClip(whole ? nullptr : &clip);
     if (camera.clearBackground) {
         if (whole) {
@@ -113,8 +114,9 @@ void RenderSystem::DrawWorld(Camera& camera, RenderTexture* target) {
             device.FillRect(clip, ToColor32(camera.backgroundColor), BlendMode::Opaque);
         }
     }
-    // The camera's mapping assumes its own target size; a shared frame target has the output's.
-    DrawList list(device, camera.WorldToTargetPixels());
+    // The camera maps to pixels of its own target (texture or screen); a frame target that holds
+    // only the screen cameras' part of the screen starts at `origin` of it.
+    DrawList list(device, Affine2::Translation({-origin.x, -origin.y}) * camera.WorldToTargetPixels());
     const Rect visible = camera.WorldViewRect();
     list.SetVisibleRect(visible);
     const std::uint32_t bits = camera.cullingBits();
@@ -156,31 +158,45 @@ void RenderSystem::RenderFrame(Engine& engine) {
     std::vector<Camera*> screenCameras;
     for (Camera* camera : cameras) {
         if (camera->targetTexture) {
-            DrawWorld(*camera, camera->targetTexture.get());
+            DrawWorld(*camera, camera->targetTexture.get(), {0, 0});
         } else {
             screenCameras.push_back(camera);
         }
     }
     // The screen is one camera frame for the features: the stacked screen cameras draw into it,
-    // then the passes run once over the result.
-    const std::vector<RenderPass*> passes = CollectScreenPasses(engine, screenCameras);
-    RenderTexture* screenTarget = passes.empty() ? nullptr : FrameTarget(out);
-    // Where the device allows, the frame target is the output itself: no copy at the end.
+    // then the passes run once over the result. It spans the screen cameras' rectangles only, so
+    // the effects stay inside a letterboxed view; bars fill the rest of the output.
+    const Rect frame = FrameRect(screenCameras, out);
+    const bool wholeOutput =
+        Contains(frame, {0, 0, static_cast<float>(out.width), static_cast<float>(out.height)});
+    const std::vector<RenderPass*> passes = CollectScreenPasses(engine, screenCameras, frame);
+    RenderTexture* screenTarget =
+        passes.empty() ? nullptr
+                       : FrameTarget({static_cast<int>(frame.width), static_cast<int>(frame.height)});
+    // Where the device allows, the frame target is the output itself: no copy at the end. A frame
+    // smaller than the output (bars) is refused, which also drops an alias left from a 16:9 frame.
     const bool onOutput = screenTarget && device.SetOutputAlias(screenTarget);
+    const Vec2 origin = screenTarget ? Vec2{frame.x, frame.y} : Vec2{0, 0};
     device.SetTarget(screenTarget);
-    if (screenCameras.empty()) device.Clear(palette::Background);
+    if (screenCameras.empty()) {
+        device.Clear(palette::Background);
+    } else if (std::none_of(screenCameras.begin(), screenCameras.end(), [&](Camera* c) {
+                   return Contains(DeviceRect(*c, {0, 0}), frame);
+               })) {
+        device.Clear(palette::Bars); // gaps between the cameras' rectangles
+    }
     for (Camera* camera : screenCameras)
-        DrawWorld(*camera, screenTarget);
+        DrawWorld(*camera, screenTarget, origin);
     if (screenTarget) screenTarget->MarkDirty();
     if (!passes.empty()) RunPasses(passes);
 
     device.SetTarget(nullptr);
     device.SetClip(nullptr);
     if (screenTarget && !onOutput) {
-        device.DrawTexture(*screenTarget, nullptr,
-                           {0, 0, static_cast<float>(out.width), static_cast<float>(out.height)}, false,
-                           false, {255, 255, 255, 255}, BlendMode::Opaque);
+        device.DrawTexture(*screenTarget, nullptr, frame, false, false, {255, 255, 255, 255},
+                           BlendMode::Opaque);
     }
+    if (!wholeOutput) FillBars(frame, out);
     DrawOverlays();
     MaybeScreenshot(engine);
     device.Present();
@@ -190,13 +206,15 @@ void RenderSystem::RenderFrame(Engine& engine) {
 }
 
 std::vector<RenderPass*> RenderSystem::CollectScreenPasses(Engine& engine,
-                                                           const std::vector<Camera*>& screenCameras) {
+                                                           const std::vector<Camera*>& screenCameras,
+                                                           const Rect& frame) {
     m_frameRenderer.ClearPasses();
     if (screenCameras.empty()) return {};
     Camera* main = Camera::main();
     Camera* camera = main && !main->targetTexture ? main : screenCameras.front();
     m_frameRenderer.SetCamera(camera);
-    m_frameData = {camera, camera->targetSize(), engine.time().frameCount, engine.time().unscaledTime};
+    const IntSize frameSize{static_cast<int>(frame.width), static_cast<int>(frame.height)};
+    m_frameData = {camera, frameSize, engine.time().frameCount, engine.time().unscaledTime};
     for (const auto& feature : m_rendererData.features()) {
         if (feature->isActive()) feature->AddRenderPasses(m_frameRenderer, m_frameData);
     }
@@ -204,6 +222,48 @@ std::vector<RenderPass*> RenderSystem::CollectScreenPasses(Engine& engine,
     std::stable_sort(passes.begin(), passes.end(),
                      [](RenderPass* a, RenderPass* b) { return a->renderPassEvent < b->renderPassEvent; });
     return passes;
+}
+
+Rect RenderSystem::DeviceRect(const Camera& camera, Vec2 origin) {
+    const Rect r = camera.pixelRect();
+    const float height = static_cast<float>(camera.targetSize().height);
+    return {r.x - origin.x, height - r.yMax() - origin.y, r.width, r.height};
+}
+
+bool RenderSystem::Contains(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.xMax() >= inner.xMax() &&
+           outer.yMax() >= inner.yMax();
+}
+
+Rect RenderSystem::FrameRect(const std::vector<Camera*>& screenCameras, IntSize out) {
+    const Rect whole{0, 0, static_cast<float>(out.width), static_cast<float>(out.height)};
+    if (screenCameras.empty()) return whole;
+    float x0 = whole.xMax(), y0 = whole.yMax(), x1 = 0, y1 = 0;
+    for (const Camera* camera : screenCameras) {
+        const Rect r = DeviceRect(*camera, {0, 0});
+        x0 = std::min(x0, r.x);
+        y0 = std::min(y0, r.y);
+        x1 = std::max(x1, r.xMax());
+        y1 = std::max(y1, r.yMax());
+    }
+    // Whole pixels inside the output, at least one.
+    x0 = std::clamp(std::floor(x0), 0.0f, whole.width - 1);
+    y0 = std::clamp(std::floor(y0), 0.0f, whole.height - 1);
+    x1 = std::clamp(std::ceil(x1), x0 + 1, whole.width);
+    y1 = std::clamp(std::ceil(y1), y0 + 1, whole.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void RenderSystem::FillBars(const Rect& frame, IntSize out) {
+    const float w = static_cast<float>(out.width), h = static_cast<float>(out.height);
+    const Color32 colour = ToColor32(palette::Bars);
+    const Rect bars[] = {{0, 0, w, frame.y},
+                         {0, frame.yMax(), w, h - frame.yMax()},
+                         {0, frame.y, frame.x, frame.height},
+                         {frame.xMax(), frame.y, w - frame.xMax(), frame.height}};
+    for (const Rect& bar : bars) {
+        if (bar.width > 0 && bar.height > 0) m_device->FillRect(bar, colour, BlendMode::Opaque);
+    }
 }
 
 RenderTexture* RenderSystem::FrameTarget(IntSize size) {

@@ -2,9 +2,10 @@
 // RenderSystem: frame stage 11. Each frame it sizes the Screen from the device, draws the cameras
 // with a target texture (the minimap), then the screen cameras (by depth) with the sorted, culled
 // renderers, runs the passes the active renderer features add for the screen (once, over what every
-// screen camera drew), then the overlay drawers (UI canvases by order, then the immediate-mode GUI),
-// presents, and writes a requested screenshot. With the null device it keeps the Screen and the
-// pipeline state up to date and draws nothing.
+// screen camera drew, within their rectangles), paints bars (palette::Bars) where no screen camera
+// draws (a view that keeps its shape), then the overlay drawers over the whole output (UI canvases
+// by order, then the immediate-mode GUI), presents, and writes a requested screenshot. With the
+// null device it keeps the Screen and the pipeline state up to date and draws nothing.
 
 #include "engine/core/EngineSystem.h"
 #include "engine/render/FrameRenderer.h"
@@ -94,11 +95,22 @@ private:
     };
     void CollectRenderers(Engine& engine);
     // Asks the active features for the screen's passes (sorted by event).
-    std::vector<RenderPass*> CollectScreenPasses(Engine& engine, const std::vector<Camera*>& screenCameras);
+    std::vector<RenderPass*> CollectScreenPasses(Engine& engine, const std::vector<Camera*>& screenCameras,
+                                                 const Rect& frame);
     // The offscreen colour target the screen cameras draw into while passes run, sized to `size`.
     RenderTexture* FrameTarget(IntSize size);
     void RunPasses(const std::vector<RenderPass*>& passes);
-    void DrawWorld(Camera& camera, RenderTexture* target);
+    // Draws `camera` into `target` (null: the output), whose top-left corner sits at `origin`
+    // (device pixels) of the camera's own target.
+    void DrawWorld(Camera& camera, RenderTexture* target, Vec2 origin);
+    // Paints the output outside `frame` (device pixels) with the bar colour.
+    void FillBars(const Rect& frame, IntSize out);
+    // The camera's rectangle in device pixels (top-left origin) of a target placed at `origin`.
+    static Rect DeviceRect(const Camera& camera, Vec2 origin);
+    // True when `inner` lies within `outer`.
+    static bool Contains(const Rect& outer, const Rect& inner);
+    // The bounding box of the screen cameras' rectangles, in whole device pixels of the output.
+    static Rect FrameRect(const std::vector<Camera*>& screenCameras, IntSize out);
     void DrawOverlays();
     void MaybeScreenshot(Engine& engine);
 

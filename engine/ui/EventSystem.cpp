@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Modal.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/internal/Navigation.h"
@@ -64,19 +65,27 @@ void EventSystem::FitCanvases(Engine& engine) const {
 std::vector<Graphic*> EventSystem::RaycastAll(Engine& engine, Vec2 screen) const {
     std::vector<internal::UiGraphic> graphics;
     internal::CollectGraphics(engine, graphics);
+    const Modal* modal = nullptr;
+    for (const internal::UiGraphic& g : graphics) {
+        if (auto* m = dynamic_cast<const Modal*>(g.graphic)) modal = m;
+    }
     std::vector<Graphic*> hits;
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         Graphic* g = it->graphic;
-        const RectTransform* rect = g->rectTransform();
-        if (g->raycastTarget && rect && RectTransformUtility::RectangleContainsScreenPoint(*rect, screen))
-            hits.push_back(g);
+        // An open modal panel lets the pointer reach only its own widgets; its shade takes the rest.
+        if (modal && !internal::IsWithin(g->object(), modal->object())) continue;
+        if (!g->Raycast(screen)) continue;
+        hits.push_back(g);
+        if (g == modal) break;
     }
     return hits;
 }
 
 SceneObject* EventSystem::TopmostObject(Engine& engine, Vec2 screen) const {
     const std::vector<Graphic*> hits = RaycastAll(engine, screen);
-    return hits.empty() ? nullptr : &hits.front()->object();
+    // A press on a modal panel's shade reaches no one.
+    if (hits.empty() || dynamic_cast<const Modal*>(hits.front())) return nullptr;
+    return &hits.front()->object();
 }
 
 // ---- pointers -----------------------------------------------------------------------------------
@@ -211,15 +220,29 @@ void EventSystem::Focus(Selectable* selectable) {
     if (selectable) selectable->SetFocused(true);
 }
 
-void EventSystem::FocusNewSelectables(const std::vector<Selectable*>& visible) {
+void EventSystem::UpdateFocus(const std::vector<Selectable*>& reachable) {
+    auto reached = [&](const Selectable* s) {
+        return std::find(reachable.begin(), reachable.end(), s) != reachable.end();
+    };
+    // A modal panel that opens over the focus keeps it aside until the panel closes.
+    if (Selectable* s = m_focus.get();
+        s && !reached(s) && s->IsInteractable() && s->navigation != NavigationMode::None) {
+        m_covered = s;
+        Focus(nullptr);
+    }
     std::vector<Handle> now;
     std::vector<Selectable*> appeared;
-    for (Selectable* s : visible) {
+    for (Selectable* s : reachable) {
         now.push_back(s->handle());
         if (std::find(m_lastVisible.begin(), m_lastVisible.end(), s->handle()) == m_lastVisible.end())
             appeared.push_back(s);
     }
     m_lastVisible = std::move(now);
+    if (Selectable* covered = m_covered.get(); covered && reached(covered)) {
+        m_covered = nullptr;
+        Focus(covered);
+        return;
+    }
     auto firstButton = [](const std::vector<Selectable*>& list) -> Selectable* {
         for (Selectable* s : list) {
             if (dynamic_cast<Button*>(s)) return s;
@@ -229,23 +252,27 @@ void EventSystem::FocusNewSelectables(const std::vector<Selectable*>& visible) {
     if (Selectable* opened = firstButton(appeared))
         Focus(opened);
     else if (!focused())
-        Focus(firstButton(visible));
+        Focus(firstButton(reachable));
 }
 
 void EventSystem::Navigate(Engine& engine, const InputState& input) {
-    std::vector<Selectable*> all, visible;
+    std::vector<Selectable*> all, reachable;
     internal::CollectSelectables(engine, all);
+    const Modal* modal = internal::TopmostModal(engine);
     for (Selectable* s : all) {
-        if (s->interactable && s->navigation != NavigationMode::None) visible.push_back(s);
+        if (!s->interactable || s->navigation == NavigationMode::None) continue;
+        // An open modal panel keeps the keys to its own selectables.
+        if (modal && !internal::IsWithin(s->object(), modal->object())) continue;
+        reachable.push_back(s);
     }
     // The topmost canvas first: a panel on a higher canvas opens over the rest.
-    std::vector<Selectable*> ordered = visible;
+    std::vector<Selectable*> ordered = reachable;
     std::stable_sort(ordered.begin(), ordered.end(), [](Selectable* a, Selectable* b) {
         const Canvas* ca = a->object().GetComponentInParent<Canvas>();
         const Canvas* cb = b->object().GetComponentInParent<Canvas>();
         return (ca ? ca->sortingOrder : 0) > (cb ? cb->sortingOrder : 0);
     });
-    FocusNewSelectables(ordered);
+    UpdateFocus(ordered);
 
     const std::optional<MoveDirection> move = internal::ReadMove(input, m_stickLatch);
     const bool submit = internal::ReadSubmit(input);
@@ -253,7 +280,7 @@ void EventSystem::Navigate(Engine& engine, const InputState& input) {
     if (move) {
         if (Selectable* from = focused()) {
             if (!from->OnMove(*move)) {
-                if (Selectable* next = internal::FindSelectable(*from, *move, visible)) Focus(next);
+                if (Selectable* next = internal::FindSelectable(*from, *move, reachable)) Focus(next);
             }
         }
     }

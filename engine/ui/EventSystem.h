@@ -11,7 +11,8 @@
 // While fingers are down the mouse is ignored, so a platform that also reports a finger as the mouse
 // is not seen twice. Then it runs keyboard and gamepad navigation: when selectables appear (a panel
 // opens), the first new button gets the focus; arrows, the d-pad or the left stick move it; Enter or
-// A submits; a focused slider takes left and right.
+// A submits; a focused slider takes left and right. While a modal panel (Modal) is open, the pointer
+// and the navigation reach only the widgets inside the topmost one.
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Handle.h"
@@ -54,7 +55,8 @@ public:
     // True after a navigation key or button, until the next pointer press: the focus is shown then.
     bool navigationActive() const { return m_navigationActive; }
 
-    // The graphics under a screen point, topmost first.
+    // The graphics under a screen point, topmost first; with a modal panel open, only its own widgets
+    // and, last, its shade.
     std::vector<Graphic*> RaycastAll(Engine& engine, Vec2 screen) const;
     // The UI's draw commands for this frame, back to front (the focus outline last).
     void CollectDrawCommands(Engine& engine, std::vector<UiDrawCommand>& out) const;
@@ -78,7 +80,7 @@ private:
     SceneObject* TopmostObject(Engine& engine, Vec2 screen) const;
 
     void Navigate(Engine& engine, const InputState& input);
-    void FocusNewSelectables(const std::vector<Selectable*>& visible);
+    void UpdateFocus(const std::vector<Selectable*>& reachable);
     void Focus(Selectable* selectable);
     Selectable* focused() const;
 
@@ -87,6 +89,7 @@ private:
     std::function<bool(Vec2)> m_blocked;
     std::map<int, Pointer> m_pointers;
     Ref<Selectable> m_focus;
+    Ref<Selectable> m_covered;         // the focus a modal panel opened over, given back when it closes
     std::vector<Handle> m_lastVisible; // selectables navigable last frame
     bool m_navigationActive = false;
     int m_stickLatch = 0; // the left stick's last direction, so holding it moves once

@@ -24,6 +24,11 @@ Color Graphic::drawColor() const {
     return {color.r * m_tint.r, color.g * m_tint.g, color.b * m_tint.b, color.a * m_tint.a};
 }
 
+bool Graphic::Raycast(Vec2 screen) const {
+    const RectTransform* rect = rectTransform();
+    return raycastTarget && rect && RectTransformUtility::RectangleContainsScreenPoint(*rect, screen);
+}
+
 void Graphic::AppendDrawCommands(std::vector<UiDrawCommand>&) const {}
 
 bool Graphic::ScreenRect(UiRect& out) const {

@@ -28,6 +28,8 @@ public:
     // Set by selectables (pressed, disabled, focus); white by default. Not saved.
     void SetTint(Color tint) { m_tint = tint; }
     Color tint() const { return m_tint; }
+    // True if the pointer at `screen` hits this graphic: a raycast target whose rectangle holds it.
+    virtual bool Raycast(Vec2 screen) const;
     // Appends this widget's draw commands (none for a bare Graphic).
     virtual void AppendDrawCommands(std::vector<UiDrawCommand>& out) const;
 

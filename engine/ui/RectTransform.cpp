@@ -111,16 +111,21 @@ std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
 }
 
 void RectTransform::ApplyLayout() {
+    if (!m_laidOut) {
+        // Not awake yet (loaded inactive): the serialized anchored position places it.
+        SetAnchoredPosition(m_anchoredPosition);
+        ChildrenLayout();
+        return;
+    }
     const Vec2 reference = AnchorReference();
     const SceneObject* parent = object().parent();
-    if (m_laidOut && parent == m_lastParent && !(reference == m_lastReference)) {
+    if (parent == m_lastParent && !(reference == m_lastReference)) {
         const Vec3 local = transform().localPosition();
         const Vec2 shift = reference - m_lastReference;
         transform().SetLocalPosition({local.x + shift.x, local.y + shift.y, local.z});
     }
     m_lastReference = reference;
     m_lastParent = parent;
-    m_laidOut = true;
     m_anchoredPosition = anchoredPosition();
     ChildrenLayout();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "game/framework/EventHandler.h"
+#include "game/player/Role.h"
 
 #include <cmath>
 
@@ -22,6 +23,11 @@ std::string Ability::CountdownText(float cooldown, float cooldownTimer) {
     return std::to_string(static_cast<long>(std::nearbyint(left)));
 }
 
+void Ability::SetStatus(AbilityStatus s) {
+    status = s;
+    if (s == AbilityStatus::Done) cooldownTimer = 0;
+}
+
 void Ability::HideCountdown() {
     if (circleCountdown) circleCountdown->object().SetActive(false);
 }
@@ -31,6 +37,17 @@ void Ability::FirstFrame() {
     if (!circleCountdown) return;
     circleCountdown->totalTime = cooldown;
     circleCountdown->object().SetActive(false);
+}
+
+bool Ability::CharacterIsDead() const {
+    const Role* role = GetComponent<Role>();
+    return role != nullptr && role->IsDie;
+}
+
+void Ability::Update() {
+    // A dead body must not teleport, grow or be copied; the respawn restarts the cooldown.
+    if (CharacterIsDead()) return;
+    EveryFrame();
 }
 
 void Ability::EveryFrame() {

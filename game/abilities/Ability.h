@@ -3,7 +3,8 @@
 // duration, the firing status and the voluntary status (how it fires: by itself in Passive mode,
 // on the ability key in Active mode, never in Restraining mode), and drives the ability's ring.
 // Subclasses run FirstFrame() at the start of their Start and EveryFrame() at the start of their
-// Update, then their own work.
+// Update, then their own work. While the character is dead (until its respawn) the per-frame work
+// holds: no cooldown runs, nothing fires and the key does nothing.
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
@@ -38,7 +39,8 @@ public:
 
     // What the player manager and the character ask of an ability.
     void SetVoluntaryStatus(AbilityVoluntaryStatus s) override { SetAbilityVoluntaryStatus(s); }
-    void SetStatus(AbilityStatus s) override { status = s; }
+    // Done also empties the cooldown timer, so the next cooldown is a whole one (the respawn's).
+    void SetStatus(AbilityStatus s) override;
     void HideCountdown() override;
 
     // The seconds a countdown shows: 0 when none are left, else the nearest whole number with
@@ -49,9 +51,12 @@ public:
 
 protected:
     void Start() override { FirstFrame(); }
-    void Update() override { EveryFrame(); }
+    void Update() override;
     virtual void FirstFrame();
     virtual void EveryFrame();
+
+private:
+    bool CharacterIsDead() const;
 };
 
 } // namespace game

@@ -3,11 +3,11 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "game/abilities/AbilityInput.h"
 #include "game/abilities/ScaleAbility.h"
 #include "game/abilities/TeleportAbility.h"
@@ -75,7 +75,8 @@ void CloneAbility::EveryFrame() {
 void CloneAbility::UpdateScreenBounds() {
     const bb::Camera* camera = bb::Camera::main();
     if (camera == nullptr) return;
-    const float aspect = static_cast<float>(bb::Screen::width()) / static_cast<float>(bb::Screen::height());
+    // The shape of the view, not of the window (a view that keeps its shape has bars around it).
+    const float aspect = camera->aspect();
     const float a = aspect < kAreaAspect ? 1.0f : kAreaAspect / aspect;
     const float depth = camera->nearClipPlane;
     screenLeftEdge = camera->ViewportToWorldPoint({(1 - a) / 2, 0.5f, depth}).x;
@@ -137,6 +138,9 @@ bb::SceneObject* CloneAbility::CreateClone(bb::Vec3 position) {
         animation->SetSkin(kCloneSkin);
         animation->PlayBug();
     }
+    // The copy is of the living character, whatever state the character is in now (a dying one has
+    // its collider off and its body frozen): otherwise the clone drops through the floor.
+    if (auto* collider = copy->GetComponent<bb::BoxCollider2D>()) collider->SetEnabled(true);
     if (auto* body = copy->GetComponent<bb::RigidBody2D>()) body->SetBodyType(bb::RigidbodyType2D::Dynamic);
     if (voluntaryStatus != AbilityVoluntaryStatus::Active) {
         engine().Destroy(copy, abilityDuration);

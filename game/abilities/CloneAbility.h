@@ -32,7 +32,7 @@ public:
 
     void ResetAbility() override { status = AbilityStatus::Done; }
 
-    // From the main camera and the screen's aspect; the old values stay without a camera.
+    // From the main camera's view and its aspect; the old values stay without a camera.
     void UpdateScreenBounds();
     bb::Vec3 GetTargetPosition(float objectX) const;
     bb::Vec3 CalculateRightClonePosition() const;

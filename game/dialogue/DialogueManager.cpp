@@ -3,9 +3,11 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/audio/AudioManager.h"
+#include "game/framework/EventHandler.h"
 #include "game/framework/Seams.h"
 #include "game/persistence/SaveLoadManager.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace game {
@@ -30,6 +32,19 @@ void DialogueManager::OnDestroy() {
     if (m_connectedHook) seams::Connected().StartDialogue = nullptr;
 }
 
+void DialogueManager::OnEnable() {
+    if (object().destroyPending()) return; // a duplicate on its way out
+    EventHandler::BeforeSceneloadEvent.Add(this, &DialogueManager::OnBeforeSceneload);
+}
+
+void DialogueManager::OnDisable() {
+    EventHandler::BeforeSceneloadEvent.Remove(this, &DialogueManager::OnBeforeSceneload);
+}
+
+void DialogueManager::OnBeforeSceneload() {
+    LeaveBehind();
+}
+
 void DialogueManager::Start() {
     SetPanelActive(isSpeak);
 }
@@ -43,19 +58,48 @@ void DialogueManager::SetPanelActive(bool active) {
 }
 
 void DialogueManager::StartDialogue(SpeakerGroupKey key, std::function<void()> callback) {
+    // Starting it again would drop the callback it was started with (the boss's death starts
+    // BossDie twice, the second time without one).
+    if (IsRunningOrWaiting(key)) return;
     auto table = dialogues.ToDictionary();
     const auto found = table.find(key);
     if (found == table.end()) return;
-    currentDialogue = std::move(found->second);
+    if (isSpeak && currentDialogue && !m_leftBehind) {
+        m_waiting.push_back({currentSpeakerGroupKey, std::move(*currentDialogue), std::move(action)});
+    }
+    Play(key, std::move(found->second), std::move(callback));
+}
+
+void DialogueManager::Play(SpeakerGroupKey key, DialogueGroup group, std::function<void()> callback) {
+    currentDialogue = std::move(group);
     if (auto* audio = AudioManager::Instance()) audio->PlaySound(AUDIO_SOUND_ID::SOUND_DIALOGUE);
     action = std::move(callback);
     seams::FreezePlayer();
     currentSpeakerGroupKey = key;
     isSpeak = true;
+    m_leftBehind = false;
     m_startFrame = bb::Time::frameCount();
     SetPanelActive(true);
     currentLineIndex = 0;
     ShowCurrentLine(*currentDialogue);
+}
+
+bool DialogueManager::IsRunningOrWaiting(SpeakerGroupKey key) const {
+    if (isSpeak && !m_leftBehind && key == currentSpeakerGroupKey) return true;
+    return std::any_of(m_waiting.begin(), m_waiting.end(), [key](const Waiting& w) { return w.key == key; });
+}
+
+void DialogueManager::ResumeWaiting() {
+    // A callback may have started a conversation of its own: what waits comes after that one.
+    if (isSpeak || m_waiting.empty()) return;
+    Waiting next = std::move(m_waiting.back());
+    m_waiting.pop_back();
+    Play(next.key, std::move(next.group), std::move(next.action));
+}
+
+void DialogueManager::LeaveBehind() {
+    m_waiting.clear();
+    m_leftBehind = true;
 }
 
 void DialogueManager::ShowCurrentLine(const DialogueGroup& dialogueGroup) {
@@ -71,6 +115,7 @@ void DialogueManager::ShowCurrentLine(const DialogueGroup& dialogueGroup) {
         saves->playerData().AddDialogues(finished);
         saves->SavePlayer();
     }
+    ResumeWaiting();
 }
 
 void DialogueManager::NextLine() {
@@ -95,6 +140,7 @@ void DialogueManager::EndedDialogue() {
 
 void DialogueManager::Hide() {
     SetPanelActive(false);
+    LeaveBehind();
 }
 
 } // namespace game

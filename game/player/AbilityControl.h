@@ -12,7 +12,7 @@ public:
     virtual ~AbilityControl() = default;
     // How the ability fires from now on (passive, active, restrained).
     virtual void SetVoluntaryStatus(AbilityVoluntaryStatus status) = 0;
-    // Sets the firing state; Done lets a passive ability start its cooldown again.
+    // Sets the firing state; Done makes a passive ability start a whole new cooldown.
     virtual void SetStatus(AbilityStatus status) = 0;
     // Deactivates the object of the ability's countdown ring.
     virtual void HideCountdown() = 0;

@@ -34,6 +34,8 @@ public:
     void PlayerDieDone();
     void PlayTeleportFail();
     void PlayBug();
+    // True while the walk animation is the one set last.
+    bool IsWalking() const { return !walk.name.empty() && currentState == walk.name; }
 
     static void Describe(bb::TypeInfo<PlayerAnimation>& t);
 };

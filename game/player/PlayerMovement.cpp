@@ -11,6 +11,7 @@
 #include "game/player/Role.h"
 
 #include <cmath>
+#include <utility>
 
 namespace game {
 
@@ -26,18 +27,42 @@ void PlayerMovement::Start() {
 }
 
 void PlayerMovement::Update() {
-    if (bb::Input::GetButtonDown("Jump") || seams::MobileJump()) {
-        isJumpRequested = true;
-        jumpBufferCounter = jumpBufferTime;
-    }
+    LatchJumpInput();
     jumpBufferCounter -= bb::Time::deltaTime();
 }
 
+void PlayerMovement::LatchJumpInput() {
+    // Read once a frame and kept for the next physics step: a frame may run no step at all, and
+    // a release seen only by the steps of its own frame would then be lost.
+    const bool touch = seams::MobileJump();
+    const bool down = bb::Input::GetButtonDown("Jump") || touch;
+    if (down) {
+        isJumpRequested = true;
+        jumpBufferCounter = jumpBufferTime;
+        m_pressSinceStep = true;
+    }
+    if (down && bb::Input::GetButton("Jump")) {
+        m_releaseLatched = false; // let go and pressed again within the frame: the press is the latest
+    } else if (bb::Input::GetButtonUp("Jump") || touch) {
+        m_releaseLatched = true; // a touch press is a tap, let go by the step that sees it
+    }
+}
+
 void PlayerMovement::FixedUpdate() {
+    const bool pressUnseen = std::exchange(m_pressSinceStep, false);
     if (IsStopMove || IsDead()) return;
+    // A release counts before the jump test, unless its press is new to this step: a tap shorter
+    // than a step still gets one jump test.
+    if (m_releaseLatched && !pressUnseen) ReleaseJump();
     PhysicsCheck();
     GroundMovement();
     MidAirMovement();
+}
+
+void PlayerMovement::ReleaseJump() {
+    isJumpRequested = false;
+    m_releaseLatched = false;
+    seams::ClearMobileJump();
 }
 
 void PlayerMovement::StopMove() {
@@ -64,6 +89,12 @@ void PlayerMovement::GroundMovement() {
     if (bb::RigidBody2D* body = Body())
         body->SetVelocity({x * (isJump ? speedJump : speed), body->velocity().y});
     FilpDirction();
+    if (x == 0 && isOnGround) StandIdle();
+}
+
+void PlayerMovement::StandIdle() {
+    // Only the walk pose is given back: death, the teleport and the clone own the states they play.
+    if (pa && pa->IsWalking()) pa->PlayIdel();
 }
 
 void PlayerMovement::FilpDirction() {
@@ -88,10 +119,7 @@ void PlayerMovement::MidAirMovement() {
     v.y += gravity * bb::Time::fixedDeltaTime();
     if (isOnGround && v.y < 0) v.y = -jumpHeight;
     body->SetVelocity(v);
-    if (bb::Input::GetButtonUp("Jump") || seams::MobileJump()) {
-        isJumpRequested = false;
-        seams::ClearMobileJump();
-    }
+    if (m_releaseLatched) ReleaseJump();
 }
 
 bb::RaycastHit2D PlayerMovement::Raycast(bb::Vec2 offset, bb::Vec2 rayDiraction, float length,

@@ -1,9 +1,12 @@
 #pragma once
 // PlayerMovement: runs and jumps a character body. The jump press is buffered every frame; every
 // physics step the two foot rays check the ground, the body's velocity is set directly, the
-// component's own gravity is added and a standing body is stuck to the ground. The character faces
-// its direction of travel by a yaw of 0 or 180 degrees. A clone runs with the same input but never
-// jumps. StopMove / RestartMove freeze and release the body (static / dynamic).
+// component's own gravity is added and a standing body is stuck to the ground. The jump button's
+// edges are latched each frame and consumed by the next physics step, so none is lost at any
+// frame rate. The character faces its direction of travel by a yaw of 0 or 180 degrees, walks
+// while there is horizontal input, and stands idle again once it is on the ground without any. A
+// clone runs with the same input but never jumps. StopMove / RestartMove freeze and release the
+// body (static / dynamic).
 
 #include "engine/core/Component.h"
 #include "engine/physics/LayerMask.h"
@@ -58,9 +61,17 @@ protected:
     void FixedUpdate() override;
 
 private:
+    void LatchJumpInput();
+    // From the walk pose back to idle (standing on the ground with no horizontal input).
+    void StandIdle();
+    // Ends the jump request: the button (or the touch jump) was let go.
+    void ReleaseJump();
     bb::RigidBody2D* Body();
     Role* OwnRole() const;
     bool IsDead() const;
+
+    bool m_pressSinceStep = false; // a press latched since the last physics step
+    bool m_releaseLatched = false; // a release latched and not yet applied
 };
 
 } // namespace game

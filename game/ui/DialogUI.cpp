@@ -30,21 +30,25 @@ void DialogUI::Start() {
 void DialogUI::Show(const std::string& content, std::function<void()> ok, std::function<void()> cancel) {
     okCallback = std::move(ok);
     cancelCallback = std::move(cancel);
+    m_closing = false;
     if (contentText) contentText->text = content;
     ShowAnimation();
 }
 
 void DialogUI::OkClick() {
+    if (m_closing) return;
     HideAnimation(okCallback);
     PlayClick();
 }
 
 void DialogUI::CancelClick() {
+    if (m_closing) return;
     HideAnimation(cancelCallback);
     PlayClick();
 }
 
 void DialogUI::Hide() {
+    m_closing = false;
     UIManager::SetRootSortingOrder(0);
     object().SetActive(false);
 }
@@ -64,6 +68,7 @@ void DialogUI::ShowAnimation() {
 }
 
 void DialogUI::HideAnimation(std::function<void()> action) {
+    m_closing = true;
     UIManager::SetRootSortingOrder(0);
     bb::TweenManager& tweens = engine().tweens();
     bb::Ref<bb::SceneObject> selfRef(&object());

@@ -1,7 +1,8 @@
 #pragma once
 // DialogUI: the modal confirmation dialog. Show pops it in with a question and two callbacks (the
 // latest pair replaces any earlier one); OK or cancel pops it out and then runs the chosen callback,
-// about 0.2 s after the press. Hide closes it at once without a callback.
+// about 0.2 s after the press; a second answer while it pops out is ignored, so a callback never runs
+// twice. Hide closes it at once without a callback.
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
@@ -33,6 +34,8 @@ protected:
 private:
     void ShowAnimation();
     void HideAnimation(std::function<void()> action);
+
+    bool m_closing = false; // answered and popping out
 };
 
 } // namespace game

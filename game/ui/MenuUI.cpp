@@ -40,6 +40,7 @@ void MenuUI::Describe(bb::TypeInfo<MenuUI>& t) {
     t.Field("continueButton", &MenuUI::continueButton)
         .Field("loginButton", &MenuUI::loginButton)
         .Field("menuButtons", &MenuUI::menuButtons)
+        .Field("loginTip", &MenuUI::loginTip)
         .Op("Login", &MenuUI::Login)
         .Op("LoginStatus", &MenuUI::LoginStatus)
         .Op("ContinueClick", &MenuUI::ContinueClick)
@@ -55,6 +56,7 @@ void MenuUI::CallBridge(const char* method) {
 }
 
 void MenuUI::Start() {
+    ShowLoginTip(false);
     try {
         CallBridge("init");
     } catch (const bb::JavaError& e) {
@@ -72,20 +74,32 @@ void MenuUI::Start() {
 }
 
 void MenuUI::OpenMenu() {
+    ShowLoginTip(false);
     SetActive(loginButton, false);
     SetActive(menuButtons, true);
 }
 
+void MenuUI::ShowLoginTip(bool shown) {
+    if (!loginTip) return;
+    loginTip->text = kLoginFailedTip;
+    loginTip->object().SetActive(shown);
+}
+
 void MenuUI::Login() {
+    ShowLoginTip(false);
     try {
         CallBridge("login");
     } catch (const bb::JavaError& e) {
         bb::Log::Error("调用失败：{}", e.what());
+        ShowLoginTip(true);
     }
 }
 
 void MenuUI::LoginStatus(std::string succeed) {
-    if (!ReportsSuccess(std::move(succeed))) return;
+    if (!ReportsSuccess(std::move(succeed))) {
+        ShowLoginTip(true);
+        return;
+    }
     OpenMenu();
     isLogin = true;
 }

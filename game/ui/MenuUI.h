@@ -1,12 +1,14 @@
 #pragma once
 // MenuUI: the main menu. It announces the game to the host bridge, gates the menu behind the host's
 // login on phones, and runs the Continue, New game and Exit buttons. The host answers a login by
-// sending `LoginStatus` to the object named "MenuUI" with "true" (any case) for a success.
+// sending `LoginStatus` to the object named "MenuUI" with "true" (any case) for a success; a failed
+// login keeps the gate closed and says so under the Login button until the next attempt.
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 
@@ -17,10 +19,13 @@ class MenuUI : public bb::Component {
 public:
     static constexpr const char* kBridgeClass = "com.orrowmead.hostkit.HostAndroidBridge";
     static constexpr const char* kFirstGameKey = "BugFirst";
+    static constexpr const char* kLoginFailedTip = "登录失败，请重试";
 
     bb::Ref<bb::SceneObject> continueButton;
     bb::Ref<bb::SceneObject> loginButton;
     bb::Ref<bb::SceneObject> menuButtons;
+    // The line that tells a phone's player a login failed and may be tried again (may be absent).
+    bb::Ref<bb::Text> loginTip;
     // Set once the host reported a login; kept while the process runs (menu reloads included).
     static inline bool isLogin = false;
 
@@ -39,6 +44,7 @@ protected:
 private:
     void CallBridge(const char* method);
     void OpenMenu();
+    void ShowLoginTip(bool shown);
     void BeginChapter();
 };
 

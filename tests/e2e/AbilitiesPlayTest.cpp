@@ -5,6 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
 #include <vector>
 
 using e2e::CountOf;
@@ -69,7 +70,19 @@ std::string Script(bool waitForGrowth, AtTheLight light) {
     return e2e::PlayScript(std::move(events), kFrames);
 }
 
-e2e::RunResult Play(const fs::path& dir, const std::string& script, int frames) {
+// `script` without the "x" taps of frames [from, to): a conversation started then stays on screen.
+std::string WithoutTaps(const std::string& script, int from, int to) {
+    std::istringstream in(script);
+    std::string kept;
+    for (std::string line; std::getline(in, line);) {
+        const int frame = std::stoi(line);
+        if (frame >= from && frame < to && line.ends_with(" x")) continue;
+        kept += line + "\n";
+    }
+    return kept;
+}
+
+e2e::RunResult RunScript(const fs::path& dir, const std::string& script, int frames) {
     WriteText(dir / "play.txt", script);
     const std::string args = "--headless --frames " + std::to_string(frames) + " --dt 0.0166667 --seed 0" +
                              " --input " + (dir / "play.txt").string() + " --data-dir " +
@@ -81,7 +94,7 @@ e2e::RunResult Play(const fs::path& dir, const std::string& script, int frames) 
 }
 
 e2e::RunResult Play(const fs::path& dir, bool waitForGrowth, AtTheLight light, int frames) {
-    return Play(dir, Script(waitForGrowth, light), frames);
+    return RunScript(dir, Script(waitForGrowth, light), frames);
 }
 
 // Log lines read "<frame> <level> <text>": how many lines logged in frames [from, to) hold `part`.
@@ -137,7 +150,7 @@ TEST(AbilitiesPlay, AGrownCharacterStoppedAstrideTheBorderOfTwoRoomsSwitchesTheR
     events.emplace(kStopOnBorder, "key_up right");
     const int walkOn = kStopOnBorder + kBorderStand, frames = walkOn + 120;
     events.emplace(walkOn, "key_down right");
-    const auto r = Play(dir, e2e::PlayScript(std::move(events), frames), frames);
+    const auto r = RunScript(dir, e2e::PlayScript(std::move(events), frames), frames);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string log = ReadFile(dir / "log.txt");
     EXPECT_EQ(CountOf(log, " W "), 0) << log;
@@ -160,6 +173,33 @@ TEST(AbilitiesPlay, WithoutWaitingToGrowTheCharacterFallsThroughTheGapOfTheScale
     EXPECT_GT(log.find("SOUND_DIE"), log.find("Current level: Level4"));
     EXPECT_NE(log.find("Reset level: Level4"), std::string::npos) << "back at the scale room's save point";
     EXPECT_EQ(CountOf(log, "Current level: Level5"), 0);
+}
+
+// Nothing dismisses the scale giver's conversation: the character, free to walk while it is on
+// screen, falls through the gap, and the first death's conversation cuts it short at the respawn.
+TEST(AbilitiesPlay, DyingDuringTheScaleGiversConversationPlaysItAgainAfterTheFirstDeathsAndRecordsIt) {
+    const auto dir = e2e::TestFolder("abilities-die-in-conversation");
+    constexpr int kQuietFrom = 1000, kQuietTo = 1225, kEnd = 1400;
+    const auto r =
+        RunScript(dir, WithoutTaps(Script(false, AtTheLight::NotReached), kQuietFrom, kQuietTo), kEnd);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string log = ReadFile(dir / "log.txt");
+    EXPECT_EQ(CountOf(log, " E "), 0) << log;
+    const auto level4 = log.find("Current level: Level4");
+    const auto giver = log.find("SOUND_DIALOGUE", level4);
+    const auto death = log.find("SOUND_DIE", level4);
+    const auto respawn = log.find("Reset level: Level4");
+    ASSERT_NE(respawn, std::string::npos) << log;
+    ASSERT_LT(giver, death) << log;
+    EXPECT_EQ(CountOf(log.substr(giver, death - giver), " I Start\n"), 1)
+        << "died with the giver's first line on screen" << log;
+    EXPECT_EQ(CountOf(log.substr(death), "SOUND_DIALOGUE"), 2)
+        << "the first death's conversation at the respawn, then the giver's again" << log;
+
+    const auto player = nlohmann::json::parse(ReadFile(dir / "data" / "dataPlayer.sav"));
+    EXPECT_EQ(player["Dialogues"], nlohmann::json::array({1, 2, 3, 11}))
+        << "GameStart, FirstSavePoint, FirstDie, then GiveAbilityScale once read";
+    EXPECT_EQ(player["Abilities"].size(), 1u);
 }
 
 TEST(AbilitiesPlay, WithoutAWaitForTheCloneTheCharacterWalksIntoTheLightOfTheCloneRoom) {

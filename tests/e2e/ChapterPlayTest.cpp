@@ -43,6 +43,9 @@ TEST(ChapterPlay, ANewGameRunsIntoLevel2SavesDiesOnTheHazardAndRespawnsAtTheSave
     EXPECT_NE(log.find("Reset level: Level2"), std::string::npos) << "respawned in the saved room";
     EXPECT_GT(log.rfind("SOUND_SAVE_POINT"), log.find("Reset level: Level2"))
         << "back on the save point after the transition";
+    EXPECT_EQ(CountOf(log, "SOUND_SAVE_POINT"), 3)
+        << "Level1's, Level2's and the respawn's: the conversations' freezes touch nothing again\n"
+        << log;
 
     const auto player = nlohmann::json::parse(ReadFile(dir / "data" / "dataPlayer.sav"));
     EXPECT_EQ(player["EnterLevels"], nlohmann::json::array({"Level1", "Level2"}));

@@ -22,6 +22,18 @@ TEST(CommandLine, HeadlessRunStopsAfterItsFramesAndLogsWithFrameNumbers) {
     EXPECT_NE(log.find("5 I Stopped after 5 frames\n"), std::string::npos) << log;
 }
 
+TEST(CommandLine, TheTerminalShowsWarningsAndErrorsUnlessVerbose) {
+    const auto dir = e2e::TestFolder("verbose");
+    auto r = RunProgram(Headless(dir) + " --frames 5", dir);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err.find(" I "), std::string::npos) << r.err;
+    EXPECT_NE(ReadFile(dir / "log.txt").find("0 I Bugbound starting"), std::string::npos);
+
+    r = RunProgram(Headless(dir) + " --frames 5 --verbose", dir);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("0 I Bugbound starting (headless)\n"), std::string::npos) << r.err;
+}
+
 TEST(CommandLine, AQuitEventInTheScriptEndsTheRunThatFrame) {
     const auto dir = e2e::TestFolder("quit");
     WriteText(dir / "input.txt", "# press and quit\n2 key_down space\n3 key_up space  # let go\n4 quit\n");

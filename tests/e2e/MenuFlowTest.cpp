@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <regex>
 
+using e2e::CountOf;
 using e2e::ReadFile;
 using e2e::RunProgram;
 using e2e::WriteText;
@@ -58,6 +59,19 @@ TEST(MenuFlow, NewGameStartsAtOnceTheFirstTimeThenContinueIsOfferedAndNewGameAsk
     EXPECT_GT(start, 50) << "the reset waits for the confirmation\n" << log;
     EXPECT_LT(start, 70) << log;
     EXPECT_FALSE(fs::exists(run.dir / "data" / "dataPlayer.sav")) << "the progress was cleared";
+}
+
+TEST(MenuFlow, TheQuitPopupKeepsTheKeysFromTheMenuBehindIt) {
+    MenuRun run("menu-modal");
+    // Down to Exit, Enter opens the quit popup; Right and Enter must answer the popup (cancel), never
+    // reach New game behind it.
+    const std::string log =
+        run.Play("10 key_down down\n11 key_up down\n20 key_down return\n21 key_up return\n"
+                 "40 key_down right\n41 key_up right\n50 key_down return\n51 key_up return\n",
+                 120);
+    EXPECT_EQ(FrameOf(log, "Start Game"), -1) << log;
+    EXPECT_EQ(CountOf(log, "SOUND_UI_CLICK"), 2) << "Exit, then the popup's cancel\n" << log;
+    EXPECT_NE(log.find("Stopped after 120 frames"), std::string::npos) << "cancel does not quit\n" << log;
 }
 
 } // namespace

@@ -46,7 +46,7 @@ TEST(Screenshot, AHeadlessRunWritesThePictureOfTheTestRoom) {
         const auto file = dir / "room.png";
         std::filesystem::remove(file);
         const auto r = e2e::RunProgram(
-            "--headless --scene TestRoom --frames 20 --dt 0.0166667 --screenshot " + file.string() + c.extra,
+            "--headless --verbose --scene TestRoom --frames 20 --dt 0.0166667 --screenshot " + file.string() + c.extra,
             dir);
         ASSERT_EQ(r.exitCode, 0) << r.err;
         EXPECT_NE(r.err.find("Screenshot of frame 20 written"), std::string::npos) << r.err;
@@ -60,7 +60,7 @@ TEST(Screenshot, AHeadlessRunWritesThePictureOfTheTestRoom) {
 TEST(Screenshot, AChosenFrameIsTakenAndARunTooShortForItFails) {
     const auto dir = e2e::TestFolder("screenshot-frame");
     const auto file = dir / "early.png";
-    auto r = e2e::RunProgram("--headless --scene TestRoom --frames 10 --dt 0.02 --screenshot " +
+    auto r = e2e::RunProgram("--headless --verbose --scene TestRoom --frames 10 --dt 0.02 --screenshot " +
                                  file.string() + " --screenshot-frame 3",
                              dir);
     ASSERT_EQ(r.exitCode, 0) << r.err;

@@ -54,6 +54,7 @@ void ContactTracker::EndContact(b2Contact* contact) {
     if (!a || !b) return;
     Report r;
     r.key = Key(*a, *b);
+    r.hold = m_holding;
     m_reports.push_back(r);
 }
 
@@ -97,7 +98,8 @@ void ContactTracker::DeliverStep() {
         Pair* p = Find(r.key);
         if (r.begin) {
             if (p) {
-                p->exitPending = false; // ended and began again: still touching
+                p->exitPending = false; // ended (or held) and began again: still touching
+                p->held = false;
                 continue;
             }
             Pair pair;
@@ -111,6 +113,10 @@ void ContactTracker::DeliverStep() {
             m_pairs.push_back(pair);
             actions.push_back({true, r.key});
         } else if (p) {
+            if (r.hold) {
+                p->held = true;
+                continue;
+            }
             if (p->enterPending) {
                 Erase(r.key); // began and ended unseen
                 continue;
@@ -119,6 +125,10 @@ void ContactTracker::DeliverStep() {
             actions.push_back({false, r.key});
         }
     }
+    std::vector<std::uint64_t> parted;
+    PartHeldPairs(parted);
+    for (std::uint64_t key : parted)
+        actions.push_back({false, key});
     for (const Action& act : actions) {
         Pair* p = Find(act.key);
         if (!p) continue;
@@ -140,6 +150,15 @@ void ContactTracker::DeliverStep() {
         if (const Pair* p = Find(key)) m_queue.push_back(MakeDelivery(Kind::Stay, *p));
     }
     Flush();
+}
+
+void ContactTracker::PartHeldPairs(std::vector<std::uint64_t>& parted) {
+    for (Pair& p : m_pairs) {
+        if (!p.held || p.exitPending) continue;
+        if (m_touching && m_touching(*p.a, *p.b, p.trigger)) continue;
+        p.exitPending = true;
+        parted.push_back(p.key);
+    }
 }
 
 // ---- colliders leaving -------------------------------------------------------------------------

@@ -7,6 +7,11 @@
 // touches, and exits once. An end and a begin of the same pair reported in one step (a body type
 // switch, a collider moved to another body) cancel out. A collider leaving the world ends its
 // pairs at once; during a delivery its exits come right after the handler that made it leave.
+//
+// Box2D drops every contact of a body whose type changes, and never makes one again between a
+// static or kinematic body and a static collider. A type switch is no parting, so the pairs it
+// dropped are held: they go on (stays included) while their shapes still touch, end once they no
+// longer do, and become ordinary pairs again when Box2D reports them anew.
 
 #include "engine/core/Ref.h"
 
@@ -14,6 +19,7 @@
 #include <box2d/box2d.h>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace bb {
@@ -32,6 +38,12 @@ struct ContactData {
 
 class ContactTracker : public b2ContactListener {
 public:
+    // Whether two colliders of a held pair still touch, as Box2D would judge it.
+    using TouchTest = std::function<bool(const BoxCollider2D& a, const BoxCollider2D& b, bool trigger)>;
+    void SetTouchTest(TouchTest test) { m_touching = std::move(test); }
+    // While set, the contacts Box2D drops are held rather than ended (around a body type switch).
+    void SetHolding(bool holding) { m_holding = holding; }
+
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
 
@@ -50,6 +62,7 @@ private:
     enum class Kind : std::uint8_t { Enter, Stay, Exit };
     struct Report {
         bool begin = false;
+        bool hold = false; // an end caused by a body type switch
         bool trigger = false;
         std::uint64_t key = 0;
         BoxCollider2D* a = nullptr; // set on begin reports only (made during a step)
@@ -64,6 +77,7 @@ private:
         bool entered = false;      // its enter has been delivered
         bool enterPending = false; // begun in the batch being sorted
         bool exitPending = false;
+        bool held = false;       // Box2D has no contact behind it (see above)
         std::uint64_t batch = 0; // the step it began in
         ContactData data;
     };
@@ -79,6 +93,8 @@ private:
 
     static std::uint64_t Key(const BoxCollider2D& a, const BoxCollider2D& b);
     Pair* Find(std::uint64_t key);
+    // Held pairs whose shapes parted get their exit pending.
+    void PartHeldPairs(std::vector<std::uint64_t>& parted);
     void Erase(std::uint64_t key);
     Delivery MakeDelivery(Kind kind, const Pair& pair) const;
     void Dispatch(const Delivery& d);
@@ -88,8 +104,10 @@ private:
     std::vector<Report> m_reports;
     std::vector<Pair> m_pairs; // in the order they began
     std::deque<Delivery> m_queue;
+    TouchTest m_touching;
     std::uint64_t m_batch = 0;
     bool m_delivering = false;
+    bool m_holding = false;
 };
 
 } // namespace bb::internal

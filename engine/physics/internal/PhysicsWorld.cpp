@@ -39,6 +39,9 @@ void ReportMissingSystem(const Engine& engine) {
 
 PhysicsWorld::PhysicsWorld() : m_world(ToB2(PhysicsSettings().gravity)) {
     m_world.SetContactListener(&m_tracker);
+    m_tracker.SetTouchTest([this](const BoxCollider2D& a, const BoxCollider2D& b, bool trigger) {
+        return Touching(a, b, trigger);
+    });
     // A sleeping body would miss a trigger moved onto it; a room has only a handful of bodies.
     m_world.SetAllowSleeping(false);
 }
@@ -163,10 +166,29 @@ void PhysicsWorld::RemoveBody(RigidBody2D& rb) {
     }
 }
 
-void PhysicsWorld::TouchBody(b2Body& body) {
+void PhysicsWorld::SwitchBodyType(b2Body& body, b2BodyType type) {
+    m_tracker.SetHolding(true);
+    body.SetType(type);
+    m_tracker.SetHolding(false);
     // Makes the next step look for this body's contacts before it updates them, so that the
-    // contacts Box2D dropped come back in that same step (and their end and begin cancel).
+    // contacts Box2D dropped with moving bodies come back in that same step.
     body.SetTransform(body.GetPosition(), body.GetAngle());
+}
+
+bool PhysicsWorld::Touching(const BoxCollider2D& a, const BoxCollider2D& b, bool trigger) const {
+    const b2Fixture* fa = FixtureOf(a);
+    const b2Fixture* fb = FixtureOf(b);
+    if (!fa || !fb) return false;
+    const b2Filter& x = fa->GetFilterData();
+    const b2Filter& y = fb->GetFilterData();
+    if ((x.maskBits & y.categoryBits) == 0 || (y.maskBits & x.categoryBits) == 0) return false;
+    const b2Transform& ta = fa->GetBody()->GetTransform();
+    const b2Transform& tb = fb->GetBody()->GetTransform();
+    if (trigger) return b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0, ta, tb);
+    b2Manifold manifold;
+    b2CollidePolygons(&manifold, static_cast<const b2PolygonShape*>(fa->GetShape()), ta,
+                      static_cast<const b2PolygonShape*>(fb->GetShape()), tb);
+    return manifold.pointCount > 0;
 }
 
 // ---- colliders ---------------------------------------------------------------------------------

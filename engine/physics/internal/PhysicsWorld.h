@@ -59,8 +59,9 @@ public:
     void RefreshCollider(BoxCollider2D& c);
     // The collider's fixture, or nullptr.
     const b2Fixture* FixtureOf(const BoxCollider2D& c) const;
-    // After SetType on a body: contacts come back within the next step.
-    void TouchBody(b2Body& body);
+    // Sets the body's type. What it touches goes on (see ContactTracker); contacts with moving
+    // bodies come back within the next step.
+    void SwitchBodyType(b2Body& body, b2BodyType type);
     // Whether a change may be made now; logs once when the world is locked.
     bool Unlocked() const;
 
@@ -93,6 +94,8 @@ private:
     // The nearest body in the world on `object` or a parent, or nullptr.
     static RigidBody2D* NearestBody(const SceneObject& object, const RigidBody2D* skip = nullptr);
     b2Filter FilterFor(int layer) const;
+    // Whether the two colliders' shapes touch where their bodies are now, as Box2D's contacts judge.
+    bool Touching(const BoxCollider2D& a, const BoxCollider2D& b, bool trigger) const;
     void Attach(ColliderSlot& slot, RigidBody2D* skip = nullptr);
     void Detach(ColliderSlot& slot);
     void Reshape(ColliderSlot& slot, const BoxGeometry& g);

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Modal.h"
 #include "engine/ui/Selectable.h"
 
 #include <algorithm>
@@ -41,6 +42,21 @@ void CollectSelectables(Engine& engine, std::vector<Selectable*>& out) {
     for (Canvas* canvas : RootCanvases(engine)) {
         Visit<Selectable>(canvas->object(), [&](Selectable* s) { out.push_back(s); });
     }
+}
+
+Modal* TopmostModal(Engine& engine) {
+    Modal* topmost = nullptr;
+    for (Canvas* canvas : RootCanvases(engine)) {
+        Visit<Modal>(canvas->object(), [&](Modal* m) { topmost = m; });
+    }
+    return topmost;
+}
+
+bool IsWithin(const SceneObject& object, const SceneObject& root) {
+    for (const SceneObject* o = &object; o; o = o->parent()) {
+        if (o == &root) return true;
+    }
+    return false;
 }
 
 } // namespace bb::internal

@@ -9,6 +9,8 @@ namespace bb {
 class Engine;
 class Canvas;
 class Graphic;
+class Modal;
+class SceneObject;
 class Selectable;
 } // namespace bb
 
@@ -25,5 +27,9 @@ std::vector<Canvas*> RootCanvases(Engine& engine);
 void CollectGraphics(Engine& engine, std::vector<UiGraphic>& out);
 // Active, enabled selectables in drawing order.
 void CollectSelectables(Engine& engine, std::vector<Selectable*>& out);
+// The active, enabled modal panel drawn last (the one that takes the input), or nullptr.
+Modal* TopmostModal(Engine& engine);
+// True if `object` is `root` or lies below it.
+bool IsWithin(const SceneObject& object, const SceneObject& root);
 
 } // namespace bb::internal

@@ -225,6 +225,44 @@ TEST_F(ContactEvents, SwitchingABodyTypeWhileTouchingADynamicBodyDoesNotEndTheCo
     EXPECT_EQ(Sorted(Take()), Sorted({"a.TriggerStay:b", "b.TriggerStay:a"}));
 }
 
+TEST_F(ContactEvents, FreezingABodyNeitherEndsNorRestartsWhatItTouchesUntilItMovesAway) {
+    // A character frozen for a conversation: it stands in a trigger and on the ground, both static.
+    for (const RigidbodyType2D frozenAs : {RigidbodyType2D::Static, RigidbodyType2D::Kinematic}) {
+        SCOPED_TRACE(static_cast<int>(frozenAs));
+        SceneObject* zone = Box("zone", {0, 0}, {2, 2}, true);
+        SceneObject* ground = Box("ground", {0, -0.5f}, {4, 1});
+        SceneObject* hero = Box("hero", {0, 0.48f});
+        RigidBody2D* rb = Body(hero);
+        Steps(2);
+        const std::vector<std::string> begun = Take();
+        ASSERT_EQ(Count(begun, "hero.CollisionEnter:ground"), 1) << testing::PrintToString(begun);
+        const std::vector<std::string> stays = Sorted({"hero.TriggerStay:zone", "zone.TriggerStay:hero"});
+
+        rb->SetBodyType(frozenAs);
+        Steps(1);
+        EXPECT_EQ(Sorted(Take()), stays) << "frozen: the trigger goes on, the ground stays touched";
+        rb->SetBodyType(RigidbodyType2D::Dynamic);
+        Steps(1);
+        EXPECT_EQ(Sorted(Take()), stays) << "released: nothing begins again";
+
+        // Moved while frozen (a teleport): what it left ends at the next step, nothing new begins
+        // until it can move again.
+        rb->SetBodyType(frozenAs);
+        Box("far", {10, 0.5f}, {2, 2}, true);
+        hero->transform().SetPosition({10, 0.5f, 0});
+        Steps(1);
+        EXPECT_EQ(Sorted(Take()), Sorted({"hero.TriggerExit:zone", "zone.TriggerExit:hero",
+                                          "hero.CollisionExit:ground", "ground.CollisionExit:hero"}));
+        rb->SetBodyType(RigidbodyType2D::Dynamic);
+        Steps(1);
+        EXPECT_EQ(Sorted(Take()), Sorted({"hero.TriggerEnter:far", "far.TriggerEnter:hero"}));
+        for (SceneObject* o : {zone, ground, hero, engine.Find("far")})
+            engine.Destroy(o);
+        Steps(1);
+        Take();
+    }
+}
+
 TEST_F(ContactEvents, TurningAColliderIntoATriggerEndsTheCollisionAndBeginsATrigger) {
     Box("ground", {0, 0}, {4, 1});
     SceneObject* crate = Box("crate", {0, 0.98f});

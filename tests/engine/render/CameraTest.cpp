@@ -56,6 +56,51 @@ TEST_F(RenderWorld, AspectFollowsTheScreenOrTheTargetTextureUnlessSet) {
     ExpectVec(camera->ViewportToScreenPoint({0, 0, 0}), {160, 0, 0});
 }
 
+TEST_F(RenderWorld, AViewThatKeepsItsShapeSitsCentredBetweenBarsAtEveryWindowShape) {
+    Camera* camera = MainCamera({10, 5}, 6); // shows x 10 +- 10.667, y 5 +- 6 at 16:9
+    camera->fixedAspect = 16.0f / 9.0f;
+    SceneObject* o = engine->CreateObject("Minimap Camera");
+    auto* minimap = o->AddComponent<Camera>();
+    minimap->targetTexture = RenderTexture::Create(320, 180);
+    const Rect view{10 - 32.0f / 3, -1, 64.0f / 3, 12};
+    struct Case {
+        int width, height;
+        Rect pixels; // where the view sits, bottom-left origin
+    };
+    const Case cases[] = {
+        {1280, 720, {0, 0, 1280, 720}},  {800, 600, {0, 75, 800, 450}},      {1000, 700, {0, 68, 1000, 563}},
+        {720, 1280, {0, 437, 720, 405}}, {2560, 1080, {320, 0, 1920, 1080}}, {3840, 2160, {0, 0, 3840, 2160}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Screen::SetSize(c.width, c.height);
+        const Rect r = camera->pixelRect();
+        EXPECT_EQ(r, c.pixels) << r.x << ", " << r.y << ", " << r.width << ", " << r.height;
+        EXPECT_FLOAT_EQ(camera->aspect(), 16.0f / 9.0f);
+        const Rect shown = camera->WorldViewRect();
+        EXPECT_FLOAT_EQ(shown.x, view.x);
+        EXPECT_FLOAT_EQ(shown.width, view.width);
+        EXPECT_FLOAT_EQ(shown.height, view.height);
+        // The view's corners land on the picture's corners, not the window's, and back.
+        const Vec3 topRight{view.xMax(), view.yMax(), 0};
+        ExpectVec(camera->WorldToScreenPoint({view.x, view.y, 0}), {r.x, r.y, 10});
+        ExpectVec(camera->WorldToScreenPoint(topRight), {r.xMax(), r.yMax(), 10});
+        ExpectVec(camera->ScreenToWorldPoint({r.xMax(), r.yMax(), 10}), topRight);
+        ExpectVec(camera->ScreenToWorldPoint({r.x + r.width / 2, r.y + r.height / 2, 10}), {10, 5, 0});
+        const bool bars = r.x > 0 || r.y > 0;
+        const Vec3 corner = camera->ScreenToViewportPoint({1, 1, 0});
+        EXPECT_EQ(corner.x < 0 || corner.y < 0, bars) << "a pointer on a bar is outside the view";
+        // A camera drawing into a texture never minds the window.
+        EXPECT_EQ(minimap->pixelRect(), (Rect{0, 0, 320, 180}));
+        EXPECT_FLOAT_EQ(minimap->aspect(), 16.0f / 9.0f);
+    }
+    // Within a viewport rect: the right half of a 16:9 screen holds a 16:9 view in its middle.
+    Screen::SetSize(1280, 720);
+    camera->viewportRect = {0.5f, 0, 0.5f, 1};
+    EXPECT_EQ(camera->pixelRect(), (Rect{640, 180, 640, 360}));
+    EXPECT_EQ(Camera::FitAspect({0, 0, 0, 10}, 2), (Rect{0, 0, 0, 10})) << "an empty area stays empty";
+}
+
 TEST_F(RenderWorld, TheMainCameraIsTheTaggedOneElseTheFirstEnabled) {
     UseNullDevice();
     SceneObject* plain = engine->CreateObject("Minimap Camera");

@@ -31,6 +31,17 @@ protected:
         Transition().isTransitioning = true;
         return material;
     }
+    // Pixels outside `view` (bottom-left origin) that are not black.
+    static int LitOutside(const Texture& image, const Rect& view) {
+        int lit = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const Vec2 p{x + 0.5f, y + 0.5f};
+                lit += !view.Contains(p) && !(At(image, x, y) == Color32{0, 0, 0, 255});
+            }
+        }
+        return lit;
+    }
     int currentId = Material::PropertyToID("_CurrentFrame");
     int nextId = Material::PropertyToID("_NextFrame");
 };
@@ -182,6 +193,64 @@ TEST_F(Pipeline, TheGlitchedFrameIsItsFormulaAppliedToTheFrameBeneath) {
         EXPECT_EQ(render->stats().passes, c.transition ? 2 : 1);
         expectGlitchOf(*beneath, *glitched);
         Transition().ResetTransitionState();
+    }
+}
+
+TEST_F(Pipeline, BarsStayBlackAroundAViewThatKeepsItsShapeAndTheEffectsStayInsideIt) {
+    struct Case {
+        int width, height;
+        Rect view; // bottom-left origin
+    };
+    // A 16:9 view, 320x180, letterboxed in 4:3 and pillarboxed in 20:9.
+    for (const Case& c : {Case{320, 240, {0, 30, 320, 180}}, Case{400, 180, {40, 0, 320, 180}}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        engine.reset(); // the old engine first: it hands "current" back as it goes
+        engine = std::make_unique<Engine>();
+        UseSoftwareDevice(c.width, c.height);
+        Camera* camera = MainCamera({0, 0}, 1.5f); // 60 pixels a unit in the view
+        camera->fixedAspect = 16.0f / 9.0f;
+        camera->backgroundColor = ToColor(Color32{0, 0, 255, 255});
+        Sprite("white", {2.5f, 1}, SpriteShape::Rectangle, palette::White, {0.5f, 0.5f});
+        const Color32 blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+        const int cx = static_cast<int>(c.view.x) + 160, cy = static_cast<int>(c.view.y) + 90;
+
+        auto frame = Frame();
+        EXPECT_EQ(LitOutside(*frame, c.view), 0);
+        EXPECT_TRUE(Near(At(*frame, static_cast<int>(c.view.x), static_cast<int>(c.view.y)), blue));
+        EXPECT_TRUE(
+            Near(At(*frame, static_cast<int>(c.view.xMax()) - 1, static_cast<int>(c.view.yMax()) - 1), blue));
+        EXPECT_TRUE(Near(At(*frame, cx + 150, cy + 60), white)) << "world (2.5, 1) in the view";
+
+        // Effects work on the view alone: the capture has its size, and no shutter, torn band or
+        // split channel reaches a bar.
+        auto transition = StartTransition(0.25f, 0);
+        frame = Frame();
+        const RenderTexture* captured = render->context().FindTemporaryRT(currentId);
+        ASSERT_NE(captured, nullptr);
+        EXPECT_EQ(captured->width(), 320);
+        EXPECT_EQ(captured->height(), 180);
+        EXPECT_EQ(LitOutside(*frame, c.view), 0);
+        Glitch().SetActive(true);
+        Glitch().passMaterial->SetFloat("_Split", 0.05f);
+        for (double t : {0.4, 1.37, 2.9}) {
+            engine->time().unscaledTime = t;
+            frame = Frame();
+            EXPECT_EQ(LitOutside(*frame, c.view), 0) << "at " << t << " s";
+        }
+        // A view that fills the output, then one that does not (a window made 16:9 and back), while
+        // the transition shows the live frame.
+        Glitch().SetActive(false);
+        transition->SetFloat("_Progress", 0);
+        camera->fixedAspect = 0;
+        Frame();
+        camera->fixedAspect = 16.0f / 9.0f;
+        frame = Frame();
+        EXPECT_EQ(LitOutside(*frame, c.view), 0) << "after a frame that filled the output";
+        EXPECT_TRUE(Near(At(*frame, cx + 150, cy + 60), white)) << "the view in place";
+        Transition().ResetTransitionState();
+        frame = Frame();
+        EXPECT_EQ(LitOutside(*frame, c.view), 0);
+        EXPECT_TRUE(Near(At(*frame, cx + 150, cy + 60), white));
     }
 }
 

@@ -1,6 +1,9 @@
 #include "UiFixture.h"
 #include "engine/ui/RectTransformUtility.h"
 
+#include <filesystem>
+#include <fstream>
+
 using namespace bb;
 using bb::test::UiFixture;
 
@@ -70,6 +73,30 @@ TEST_F(RectTransforms, MovingTheTransformMovesTheAnchoredPosition) {
     o->SetParent(other, true);
     ExpectNear(o->transform().position(), {300, 200, 0});
     EXPECT_EQ(rect->anchoredPosition(), (Vec2{-200, 100}));
+}
+
+TEST_F(RectTransforms, AWidgetLoadedInactiveTakesItsPlaceWhenShown) {
+    // A hidden tip below the centre: the canvas lays out (and resizes) before the tip ever wakes.
+    const auto dir = std::filesystem::path(BUGBOUND_TEST_TMP) / "ui-inactive";
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "Tip.json";
+    std::ofstream(file) << R"({"objects": [
+      {"id": "ui", "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 1}]},
+      {"id": "tip", "parent": "ui", "active": false, "components": [
+        {"type": "RectTransform", "sizeDelta": [200, 40], "anchoredPosition": [0, -80]},
+        {"type": "Image"}]}]})";
+    std::vector<std::string> errors;
+    ASSERT_TRUE(engine.InstantiateSceneFile(file, engine.persistentScene(), errors)) << errors.front();
+    canvasObject->SetActive(false);
+    Frame();
+    events->SetScreenSize({800, 600});
+    Frame();
+    SceneObject* tip = engine.Find("ui")->children().front();
+    tip->SetActive(true);
+    Frame();
+    const UiRect r = RectTransformUtility::ScreenRect(*tip->GetComponent<RectTransform>());
+    EXPECT_EQ(r, (UiRect{300, 200, 200, 40}));
+    EXPECT_EQ(tip->GetComponent<RectTransform>()->anchoredPosition(), (Vec2{0, -80}));
 }
 
 // An orthographic camera looking along +z, as the minimap's: 1 world unit = `pixelsPerUnit` pixels.

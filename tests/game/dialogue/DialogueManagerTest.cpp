@@ -1,7 +1,11 @@
 #include "DialogueFixture.h"
 #include "engine/input/Input.h"
 #include "game/dialogue/DialogueGroupFile.h"
+#include "game/framework/EventHandler.h"
 #include "game/framework/Seams.h"
+
+#include <functional>
+#include <utility>
 
 using game::SpeakerGroupKey;
 
@@ -91,19 +95,130 @@ TEST_F(DialogueManagerTest, ACallbackRunsAfterThePanelHidesAndBeforeTheKeyIsReco
     EXPECT_EQ(manager->action, nullptr);
 }
 
-TEST_F(DialogueManagerTest, ARestartedConversationDropsTheOldCallbackAndNeverRecordsTheOldKey) {
-    AddGroup(SpeakerGroupKey::FirstDie, Group({"old", "old 2"}));
-    AddGroup(SpeakerGroupKey::EnterBossRoom, Group({"new"}));
+TEST_F(DialogueManagerTest, AConversationCutShortPlaysAgainAfterTheOneThatReplacedItAndEndsAsItsOwn) {
+    AddGroup(SpeakerGroupKey::GiveAbilityScale, Group({"old", "old 2"}));
+    AddGroup(SpeakerGroupKey::FirstDie, Group({"new"}));
     std::vector<std::string> ran;
-    manager->StartDialogue(SpeakerGroupKey::FirstDie, [&] { ran.push_back("old"); });
-    manager->StartDialogue(SpeakerGroupKey::EnterBossRoom, [&] { ran.push_back("new"); });
-    EXPECT_EQ(manager->currentLineIndex, 0);
+    manager->StartDialogue(SpeakerGroupKey::GiveAbilityScale, [&] { ran.push_back("old"); });
+    Press();
+    Press();
+    ASSERT_EQ(manager->currentLineIndex, 1) << "cut short on its second line";
+    manager->StartDialogue(SpeakerGroupKey::FirstDie, [&] { ran.push_back("new"); });
+    EXPECT_EQ(manager->currentSpeakerGroupKey, SpeakerGroupKey::FirstDie);
     EXPECT_EQ(Shown(), "n");
+
     Step(5);
     Press();
     EXPECT_EQ(ran, std::vector<std::string>{"new"});
-    EXPECT_TRUE(Seen(SpeakerGroupKey::EnterBossRoom));
-    EXPECT_FALSE(Seen(SpeakerGroupKey::FirstDie));
+    EXPECT_TRUE(Seen(SpeakerGroupKey::FirstDie));
+    EXPECT_FALSE(Seen(SpeakerGroupKey::GiveAbilityScale)) << "not read yet";
+    ASSERT_TRUE(manager->isSpeak) << "the cut conversation plays again";
+    EXPECT_EQ(manager->currentSpeakerGroupKey, SpeakerGroupKey::GiveAbilityScale);
+    EXPECT_EQ(manager->currentLineIndex, 0) << "from its first line";
+    EXPECT_EQ(Shown(), "o") << "the press that ended the other one does not count against it";
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(events, (std::vector<std::string>{"freeze", "freeze", "unfreeze", "freeze"}));
+
+    for (int press = 0; press < 4; ++press)
+        Press();
+    EXPECT_FALSE(manager->isSpeak);
+    EXPECT_EQ(ran, (std::vector<std::string>{"new", "old"})) << "its own callback, at its real end";
+    EXPECT_EQ(events.back(), "unfreeze");
+    EXPECT_NE(SavedPlayer().find("\"Dialogues\": [\n    3,\n    11\n  ]"), std::string::npos)
+        << SavedPlayer();
+}
+
+TEST_F(DialogueManagerTest, CutsInsideCutsPlayBackMostRecentFirstAfterAnyConversationACallbackStarts) {
+    AddGroup(SpeakerGroupKey::GiveAbilityClone, Group({"a"}));
+    AddGroup(SpeakerGroupKey::FirstSavePoint, Group({"b"}));
+    AddGroup(SpeakerGroupKey::FirstDie, Group({"c"}));
+    AddGroup(SpeakerGroupKey::FirstGiveBugLog, Group({"d"}));
+    std::vector<SpeakerGroupKey> order;
+    const auto record = [&](SpeakerGroupKey key) { return [&order, key] { order.push_back(key); }; };
+    manager->StartDialogue(SpeakerGroupKey::GiveAbilityClone, record(SpeakerGroupKey::GiveAbilityClone));
+    manager->StartDialogue(SpeakerGroupKey::FirstSavePoint, record(SpeakerGroupKey::FirstSavePoint));
+    manager->StartDialogue(SpeakerGroupKey::FirstDie, [&] {
+        order.push_back(SpeakerGroupKey::FirstDie);
+        manager->StartDialogue(SpeakerGroupKey::FirstGiveBugLog, record(SpeakerGroupKey::FirstGiveBugLog));
+    });
+    for (int press = 0; press < 20 && manager->isSpeak; ++press)
+        Press();
+    EXPECT_EQ(order, (std::vector<SpeakerGroupKey>{
+                         SpeakerGroupKey::FirstDie, SpeakerGroupKey::FirstGiveBugLog,
+                         SpeakerGroupKey::FirstSavePoint, SpeakerGroupKey::GiveAbilityClone}));
+    for (SpeakerGroupKey key : order)
+        EXPECT_TRUE(Seen(key)) << static_cast<int>(key);
+}
+
+TEST_F(DialogueManagerTest, StartingTheKeyRunningOrWaitingChangesNothingAndKeepsItsCallback) {
+    AddGroup(SpeakerGroupKey::BossDie, Group({"one", "two"}));
+    AddGroup(SpeakerGroupKey::GiveAbilityTeleport, Group({"cut"}));
+    std::vector<std::string> ran;
+    manager->StartDialogue(SpeakerGroupKey::BossDie, [&] { ran.push_back("victory"); });
+    Press();
+    Press();
+    ASSERT_EQ(manager->currentLineIndex, 1);
+    manager->StartDialogue(SpeakerGroupKey::BossDie, nullptr); // the death animation's end
+    EXPECT_EQ(manager->currentLineIndex, 1) << "not restarted";
+    EXPECT_EQ(Count(bb::LogLevel::Info, "SOUND_DIALOGUE"), 1);
+
+    manager->StartDialogue(SpeakerGroupKey::GiveAbilityTeleport, [&] { ran.push_back("teleport"); });
+    manager->StartDialogue(SpeakerGroupKey::BossDie, [&] { ran.push_back("again"); });
+    EXPECT_EQ(manager->currentSpeakerGroupKey, SpeakerGroupKey::GiveAbilityTeleport) << "a waiting key too";
+    for (int press = 0; press < 20 && manager->isSpeak; ++press)
+        Press();
+    EXPECT_EQ(ran, (std::vector<std::string>{"teleport", "victory"}));
+}
+
+// Hide (the settings panel's way back to the menu) and a scene change (also the end of the game,
+// whose callback leaves for the menu) drop what waits; the conversation left on the hidden panel
+// is replaced by the next one, not kept.
+TEST_F(DialogueManagerTest, HideAndSceneChangesDropWhatWaitsSoNothingComesBackInTheMenu) {
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"Hide", [this] { manager->Hide(); }},
+        {"scene change", [] { game::EventHandler::CallBeforeSceneloadEvent(); }},
+    };
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        saves->playerData().Dialogues.reset();
+        manager->dialogues.items.reset();
+        AddGroup(SpeakerGroupKey::GiveAbilityScale, Group({"cut"}));
+        AddGroup(SpeakerGroupKey::FirstDie, Group({"left"}));
+        AddGroup(SpeakerGroupKey::GameStart, Group({"new game"}));
+        std::vector<std::string> ran;
+        manager->StartDialogue(SpeakerGroupKey::GiveAbilityScale, [&] { ran.push_back("cut"); });
+        manager->StartDialogue(SpeakerGroupKey::FirstDie, [&] { ran.push_back("left"); });
+        leave();
+        EXPECT_TRUE(manager->isSpeak) << "the one running still runs";
+        manager->StartDialogue(SpeakerGroupKey::GameStart, nullptr);
+        for (int press = 0; press < 10 && manager->isSpeak; ++press)
+            Press();
+        EXPECT_TRUE(ran.empty());
+        EXPECT_FALSE(manager->isSpeak);
+        EXPECT_TRUE(Seen(SpeakerGroupKey::GameStart));
+        EXPECT_FALSE(Seen(SpeakerGroupKey::GiveAbilityScale));
+        EXPECT_FALSE(Seen(SpeakerGroupKey::FirstDie));
+    }
+
+    // The end of the game: its conversation's callback starts the scene change to the menu.
+    AddGroup(SpeakerGroupKey::Finished, Group({"the end"}));
+    manager->StartDialogue(SpeakerGroupKey::GiveAbilityScale, nullptr);
+    manager->StartDialogue(SpeakerGroupKey::Finished, [] { game::EventHandler::CallBeforeSceneloadEvent(); });
+    for (int press = 0; press < 10 && manager->isSpeak; ++press)
+        Press();
+    EXPECT_FALSE(manager->isSpeak);
+    EXPECT_FALSE(Seen(SpeakerGroupKey::GiveAbilityScale));
+}
+
+TEST_F(DialogueManagerTest, AfterHideTheSameKeyStartsAfreshOnTheShownPanel) {
+    AddGroup(SpeakerGroupKey::GameStart, Group({"one", "two"}));
+    manager->StartDialogue(SpeakerGroupKey::GameStart, nullptr);
+    Press();
+    Press();
+    manager->Hide();
+    manager->StartDialogue(SpeakerGroupKey::GameStart, nullptr); // New game from the menu
+    EXPECT_EQ(manager->currentLineIndex, 0);
+    EXPECT_TRUE(panel->activeSelf());
 }
 
 TEST_F(DialogueManagerTest, AnEmptyGroupEndsAtOnceAndAnUnknownKeyChangesNothing) {

@@ -44,6 +44,22 @@ protected:
     }
     float JumpSpeed() const { return std::sqrt(Movement().jumpHeight * -2 * Movement().gravity); }
     VelocityProbe* probe = nullptr;
+    // From a drop of 3 units (with a jump buffer of 0.3 s), runs frames of 1/fps s up to `until`
+    // seconds after the drop, pressing the jump in the frame at `pressAt` and letting go
+    // `heldFrames` frames later (0: within the same frame, -1: never). True when it jumped.
+    bool Jumps(double fps, double pressAt, int heldFrames, double until) {
+        engine.reset();
+        game::ResetProcessStateForTests();
+        Begin(3);
+        Movement().jumpBufferTime = 0.3f;
+        const int pressFrame = static_cast<int>(std::ceil(pressAt * fps));
+        for (int frame = 1; frame <= until * fps; ++frame) {
+            if (frame == pressFrame) Press("space");
+            if (heldFrames >= 0 && frame == pressFrame + heldFrames) Release("space");
+            engine->Step(1.0 / fps);
+        }
+        return probe->highest > JumpSpeed() * 0.9f;
+    }
     // Steps until the character's rays see the ground; the frame count, or -1.
     int StepsUntilGrounded(int limit = 200) {
         for (int i = 1; i <= limit; ++i) {
@@ -80,6 +96,37 @@ TEST_F(MovementTest, WithoutInputTheFacingStaysAndNoWalkIsRequested) {
     Step(5);
     EXPECT_FLOAT_EQ(player->transform().eulerAngles().y, 0);
     EXPECT_EQ(player->GetComponent<game::PlayerAnimation>()->currentState, "walk");
+}
+
+TEST_F(MovementTest, AfterWalkingTheCharacterStandsIdleOnTheGroundButNotInTheAir) {
+    Begin();
+    const auto& animation = *player->GetComponent<game::PlayerAnimation>();
+    Press("right");
+    Step(10);
+    ASSERT_EQ(animation.currentState, "walk");
+    Press("space");
+    Step(2);
+    Release("right");
+    Release("space");
+    Step(15);
+    ASSERT_FALSE(Movement().isOnGround);
+    ASSERT_EQ(bb::Input::GetAxis("Horizontal"), 0);
+    EXPECT_EQ(animation.currentState, "walk") << "the movement asks for no jump or fall pose";
+    StepsUntilGrounded();
+    Step();
+    EXPECT_EQ(animation.currentState, "idel") << "landed without input";
+    EXPECT_FLOAT_EQ(player->transform().eulerAngles().y, 0) << "still facing the way it went";
+
+    // The states of a death, a teleport and a clone belong to them.
+    for (void (game::PlayerAnimation::*play)() :
+         {&game::PlayerAnimation::PlayDie, &game::PlayerAnimation::PlayBug,
+          &game::PlayerAnimation::PlayTeleportFail}) {
+        player->GetComponent<game::PlayerAnimation>()->PlayWalk();
+        (player->GetComponent<game::PlayerAnimation>()->*play)();
+        const std::string state = animation.currentState;
+        Step(3);
+        EXPECT_EQ(animation.currentState, state);
+    }
 }
 
 TEST_F(MovementTest, StandingOnTheGroundTheVerticalSpeedIsMinusTheJumpHeightAfterEveryStep) {
@@ -122,6 +169,44 @@ TEST_F(MovementTest, APressIsBufferedForLessThanTheBufferTimeAndOnlyWhileHeld) {
     }
 }
 
+TEST_F(MovementTest, NoJumpPressOrReleaseIsLostAtAnyFrameRate) {
+    // At 30 fps a frame runs one or two physics steps; at 60 one frame in six runs none, at 144
+    // and 240 most run none. Every frame offset of the release is tried.
+    Begin(3);
+    const double landing = StepsUntilGrounded() * 0.02; // the step that first sees the ground
+    ASSERT_GT(landing, 0.42) << "room for a press 0.4 s before it";
+    for (const double fps : {30.0, 60.0, 144.0, 240.0}) {
+        SCOPED_TRACE(testing::Message() << fps << " fps");
+        const double end = landing + 0.3;
+        EXPECT_TRUE(Jumps(fps, landing - 0.1, -1, end)) << "held into the landing";
+        EXPECT_FALSE(Jumps(fps, landing - 0.4, -1, end)) << "held, but pressed longer ago than the buffer";
+        for (int held = 1; landing - 0.25 + held / fps <= landing - 0.05; ++held) {
+            EXPECT_FALSE(Jumps(fps, landing - 0.25, held, end))
+                << "pressed in the air and let go " << held << " frames later";
+        }
+        for (int shift = 0; shift < 6; ++shift) {
+            for (const int held : {0, 1}) {
+                EXPECT_TRUE(Jumps(fps, end + shift / fps, held, end + 0.3))
+                    << "a tap on the ground " << shift << " frames in, held " << held << " frames";
+            }
+        }
+    }
+}
+
+TEST_F(MovementTest, ATouchJumpIsATapThatOneStepSeesWheneverTheButtonSetIt) {
+    Begin();
+    bool touched = false;
+    game::seams::Connected().MobileJump = [&] { return touched; };
+    game::seams::Connected().ClearMobileJump = [&] { touched = false; };
+    touched = true; // before this frame's steps, not after them as the UI events come
+    Step();
+    EXPECT_TRUE(touched) << "a step before the frame has seen it leaves it alone";
+    Step();
+    EXPECT_FALSE(touched) << "cleared by the step that tested it";
+    EXPECT_FALSE(Movement().isJumpRequested) << "never buffered beyond that step";
+    EXPECT_GT(probe->highest, JumpSpeed() * 0.9f);
+}
+
 TEST_F(MovementTest, ACloneRunsWithTheInputButNeverJumpsAndIgnoresThePlayersFreeze) {
     Begin();
     bb::SceneObject* clone = MakeCharacter("Clone", nullptr, {5, 0, 0}, true);
@@ -138,15 +223,22 @@ TEST_F(MovementTest, ACloneRunsWithTheInputButNeverJumpsAndIgnoresThePlayersFree
     EXPECT_FLOAT_EQ(player->transform().position().x, 0);
 }
 
-TEST_F(MovementTest, APressWhileFrozenStillJumpsWhenMovementRestartsWithinTheBuffer) {
-    Begin();
-    manager->player->StopMove();
-    Press("space");
-    Step(3);
-    EXPECT_TRUE(Movement().isJumpRequested);
-    manager->player->RestartMove();
-    Step(2);
-    EXPECT_GT(probe->highest, JumpSpeed() * 0.9f);
+TEST_F(MovementTest, APressWhileFrozenJumpsWhenMovementRestartsWithinTheBufferOnlyIfStillHeld) {
+    for (const bool letGo : {false, true}) {
+        SCOPED_TRACE(letGo ? "let go while frozen" : "held");
+        engine.reset();
+        game::ResetProcessStateForTests();
+        Begin();
+        manager->player->StopMove();
+        Press("space");
+        Step(2);
+        if (letGo) Release("space");
+        Step();
+        EXPECT_TRUE(Movement().isJumpRequested) << "nothing consumes it while frozen";
+        manager->player->RestartMove();
+        Step(2);
+        EXPECT_EQ(probe->highest > JumpSpeed() * 0.9f, !letGo);
+    }
 }
 
 } // namespace

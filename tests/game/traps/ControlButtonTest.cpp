@@ -132,6 +132,29 @@ TEST_F(ControlButtonTest, APressButtonUnderThePlayerAndACloneIsReleasedWhenEithe
     EXPECT_EQ(saves->playerData().DieCount, 1);
 }
 
+TEST_F(ControlButtonTest, APressButtonStaysPressedUnderACharacterFrozenForAConversation) {
+    auto* light = MakePedestal("Pedestal", 8);
+    ControlButton* button = MakeButton("Button", 4, ClearProgramType::Press, light, nullptr);
+    Step();
+    StartGame();
+    Step();
+    player->transform().SetPosition({4, 0, 0});
+    Step(3);
+    ASSERT_TRUE(button->Pressed());
+    const int sounds = Sounds();
+    game::seams::FreezePlayer(); // what a conversation does
+    Step(10);
+    EXPECT_TRUE(button->Pressed()) << "a freeze is no stepping off";
+    EXPECT_FALSE(Lit(light));
+    game::seams::UnfreezePlayer();
+    Step(5);
+    EXPECT_TRUE(button->Pressed());
+    EXPECT_EQ(Sounds(), sounds) << "neither released nor pressed again";
+    player->transform().SetPosition({0, 0, 0});
+    Step(3);
+    EXPECT_FALSE(button->Pressed()) << "stepping off still releases it";
+}
+
 TEST_F(ControlButtonTest, ADelayButtonReleasesItselfAfterEachPressInRealTimeEvenUnderACharacter) {
     auto* light = MakePedestal("Pedestal", 8);
     ControlButton* button = MakeButton("Button", 4, ClearProgramType::Delay, light, nullptr);

@@ -1,4 +1,5 @@
 #include "engine/render/SpriteRenderer.h"
+#include "game/audio/AudioManager.h"
 #include "game/level/Level.h"
 #include "game/support/PlayerWorld.h"
 #include "game/traps/SavePoint.h"
@@ -107,6 +108,25 @@ TEST_F(TrapTest, TouchingASavePointWritesTheWorldWithItsKeyRoomAndTheRespawnPoin
     point->Save();
     EXPECT_TRUE(fs::exists(dataDir / "dataGame.sav")) << "every touch saves again";
     EXPECT_EQ(dialogues.size(), 1u);
+}
+
+TEST_F(TrapTest, AConversationOnASavePointDoesNotTouchItAgain) {
+    MakeWorld();
+    engine->CreateObject("AudioManager")->AddComponent<game::AudioManager>();
+    MakeSavePoint();
+    Step();
+    StartGame();
+    Step();
+    player->transform().SetPosition({4, 0, 0});
+    Step(3);
+    ASSERT_EQ(Count(bb::LogLevel::Info, "SOUND_SAVE_POINT"), 1);
+    fs::remove(dataDir / "dataGame.sav");
+    game::seams::FreezePlayer(); // the first save point's conversation
+    Step(10);
+    game::seams::UnfreezePlayer();
+    Step(10);
+    EXPECT_EQ(Count(bb::LogLevel::Info, "SOUND_SAVE_POINT"), 1);
+    EXPECT_FALSE(fs::exists(dataDir / "dataGame.sav")) << "not written again";
 }
 
 TEST_F(TrapTest, ASavePointRestoredAsActivatedShowsItWithoutWritingAnything) {

@@ -1,9 +1,12 @@
 #include "engine/core/SceneObject.h"
+#include "engine/input/InputSystem.h"
 #include "engine/io/Preferences.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/framework/GameManager.h"
 #include "game/persistence/SaveLoadManager.h"
@@ -29,9 +32,13 @@ protected:
         GameTest::TearDown();
     }
 
-    // The game's persistent scene with the desktop host stand-in; steps until the menu is up.
-    void StartGame(bb::HostLogin login = bb::HostLogin::Succeed) {
+    // The game's persistent scene with the desktop host stand-in, input and the UI's event system on
+    // a `screen`-sized window; steps until the menu is up.
+    void StartGame(bb::HostLogin login = bb::HostLogin::Succeed, bb::Vec2 screen = {1280, 720}) {
         bb::Engine& e = MakeEngine();
+        input = &e.AddSystem(std::make_unique<bb::InputSystem>());
+        events = &e.AddSystem(std::make_unique<bb::EventSystem>());
+        events->SetScreenSize(screen);
         e.AddSystem(std::make_unique<bb::JavaBridge>(std::make_unique<bb::DesktopHost>(login)));
         ASSERT_TRUE(e.LoadPersistentScene("Persistent"));
         Step(3);
@@ -44,8 +51,37 @@ protected:
     }
     game::DialogUI* Dialog() const { return UIManager::Instance()->dialogUI.get(); }
     std::string DialogText() const { return Dialog()->contentText->text; }
+    std::string Focused() const {
+        bb::SceneObject* o = events->currentSelectedGameObject();
+        return o != nullptr ? o->name() : "";
+    }
+    bb::UiRect ScreenRect(const bb::SceneObject& o) const {
+        return bb::RectTransformUtility::ScreenRect(*o.GetComponent<bb::RectTransform>());
+    }
+    bb::UiRect ScreenRect(const char* id) const {
+        bb::SceneObject* o = engine->Find(id);
+        EXPECT_NE(o, nullptr) << id;
+        return o != nullptr ? ScreenRect(*o) : bb::UiRect{};
+    }
+
+    // A key tapped: down for one frame, up the next, then a few frames for what it started.
+    void Tap(const char* key, int settle = 15) {
+        input->Inject({bb::InputEventType::KeyDown, key});
+        Step();
+        input->Inject({bb::InputEventType::KeyUp, key});
+        Step(settle);
+    }
+    void Click(bb::Vec2 at, int settle = 15) {
+        input->Inject({bb::InputEventType::MouseMove, "", at.x, at.y});
+        input->Inject({bb::InputEventType::MouseDown, "left"});
+        Step();
+        input->Inject({bb::InputEventType::MouseUp, "left"});
+        Step(settle);
+    }
 
     MenuUI* menu = nullptr;
+    bb::InputSystem* input = nullptr;
+    bb::EventSystem* events = nullptr;
 };
 
 TEST_F(MenuTest, AFirstRunOnADesktopOffersNewGameAtOnceWithoutConfirmation) {
@@ -119,6 +155,24 @@ TEST_F(MenuTest, APhoneShowsOnlyLoginUntilTheHostReportsSuccess) {
     EXPECT_TRUE(MenuUI::isLogin);
 }
 
+TEST_F(MenuTest, AFailedLoginSaysSoUntilTheNextAttempt) {
+    bb::Platform::Set(bb::PlatformId::Android);
+    StartGame(bb::HostLogin::Fail);
+    EXPECT_FALSE(Shown("login-tip")) << "nothing has failed yet";
+    menu->Login();
+    Step(40);
+    ASSERT_TRUE(Shown("login-tip"));
+    EXPECT_EQ(engine->Find("login-tip")->GetComponent<bb::Text>()->text, "登录失败，请重试");
+    EXPECT_TRUE(Shown("login")) << "the Login button stays for another attempt";
+    menu->Login();
+    EXPECT_FALSE(Shown("login-tip")) << "a new attempt clears the old failure";
+    menu->LoginStatus("false");
+    EXPECT_TRUE(Shown("login-tip"));
+    menu->LoginStatus("true");
+    EXPECT_FALSE(Shown("login-tip"));
+    EXPECT_TRUE(Shown("buttons"));
+}
+
 TEST_F(MenuTest, ALoginThroughTheHostStandInOpensTheMenu) {
     bb::Platform::Set(bb::PlatformId::Android);
     StartGame();
@@ -140,5 +194,87 @@ TEST_F(MenuTest, ExitAsksAndOkQuits) {
     Step(20);
     EXPECT_TRUE(engine->quitRequested());
 }
+
+TEST_F(MenuTest, AnOpenPopupTakesEveryKeyUntilItCloses) {
+    StartGame();
+    EXPECT_EQ(Focused(), "newgame") << "the first button shown (Continue is hidden)";
+    Tap("down");
+    EXPECT_EQ(Focused(), "exit");
+    Tap("return");
+    ASSERT_EQ(DialogText(), "退出游戏？");
+    ASSERT_TRUE(Shown("dialog"));
+    EXPECT_EQ(Focused(), "dialog-ok");
+    // No arrow leaves the popup: the menu buttons behind it are out of reach.
+    for (const char* key : {"right", "up", "left", "down", "down", "left"}) {
+        Tap(key);
+        EXPECT_TRUE(Focused().starts_with("dialog-")) << key << " moved the focus to " << Focused();
+    }
+    Tap("right");
+    EXPECT_EQ(Focused(), "dialog-cancel");
+    Tap("return");
+    EXPECT_FALSE(Shown("dialog"));
+    EXPECT_FALSE(game::GameManager::Instance()->IsStartGame);
+    EXPECT_FALSE(engine->quitRequested());
+    EXPECT_EQ(Focused(), "exit") << "the focus goes back to the button that opened the popup";
+    Tap("up");
+    EXPECT_EQ(Focused(), "newgame");
+}
+
+TEST_F(MenuTest, AnOpenPopupTakesEveryPointerPressUntilItCloses) {
+    bb::Preferences::SetInt("BugFirst", 1);
+    StartGame();
+    Click(ScreenRect("newgame").center());
+    ASSERT_EQ(DialogText(), "重新开始？这将清除您的进度");
+    const int clicks = Count(bb::LogLevel::Info, "SOUND_UI_CLICK");
+    // Every part of every menu button, and the screen around the popup, is covered (points on the
+    // popup's own buttons aside).
+    const bb::UiRect ok = ScreenRect("dialog-ok"), cancel = ScreenRect("dialog-cancel");
+    for (const char* id : {"continue", "newgame", "exit"}) {
+        const bb::UiRect r = ScreenRect(id);
+        for (bb::Vec2 at :
+             {r.center(), bb::Vec2{r.xMin() + 2, r.yMin() + 2}, bb::Vec2{r.xMax() - 2, r.yMax() - 2},
+              bb::Vec2{r.xMin() + 2, r.yMax() - 2}, bb::Vec2{r.xMax() - 2, r.yMin() + 2}}) {
+            if (ok.Contains(at) || cancel.Contains(at)) continue;
+            Click(at);
+            ASSERT_TRUE(Shown("dialog")) << id << " at " << at.x << ", " << at.y;
+        }
+    }
+    Click({5, 5});
+    EXPECT_EQ(DialogText(), "重新开始？这将清除您的进度");
+    EXPECT_TRUE(Shown("dialog"));
+    EXPECT_EQ(Count(bb::LogLevel::Info, "SOUND_UI_CLICK"), clicks) << "no menu button answered";
+    EXPECT_FALSE(game::GameManager::Instance()->IsStartGame);
+
+    Click(ScreenRect("dialog-ok").center());
+    EXPECT_TRUE(game::GameManager::Instance()->IsStartGame) << "the popup's own OK still works";
+}
+
+// The popup covers the menu's buttons whole and stays clear of the title, at every window shape.
+class MenuPopupLayoutTest : public MenuTest, public ::testing::WithParamInterface<bb::Vec2> {};
+
+TEST_P(MenuPopupLayoutTest, ThePopupCoversTheButtonsAndLeavesTheTitleClear) {
+    bb::Preferences::SetInt("BugFirst", 1);
+    StartGame(bb::HostLogin::Succeed, GetParam());
+    menu->ExitClick();
+    Step(20);
+    const bb::UiRect panel = ScreenRect(*engine->Find("dialog-ok")->parent());
+    auto inside = [&](const bb::UiRect& r) {
+        return panel.Contains(r.min()) && panel.Contains({r.xMax(), r.yMax()});
+    };
+    for (const char* id : {"continue", "newgame", "exit"})
+        EXPECT_TRUE(inside(ScreenRect(id))) << id;
+    for (const char* id : {"title", "subtitle"})
+        EXPECT_GT(ScreenRect(id).yMin(), panel.yMax()) << id;
+    EXPECT_GE(ScreenRect("title").yMax(), 0);
+    EXPECT_LE(ScreenRect("title").yMax(), GetParam().y) << "the title stays on screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, MenuPopupLayoutTest,
+                         ::testing::Values(bb::Vec2{1280, 720}, bb::Vec2{800, 600}, bb::Vec2{1000, 700},
+                                           bb::Vec2{2560, 1080}, bb::Vec2{720, 1280}, bb::Vec2{3840, 2160}),
+                         [](const ::testing::TestParamInfo<bb::Vec2>& size) {
+                             return std::to_string(int(size.param.x)) + "x" +
+                                    std::to_string(int(size.param.y));
+                         });
 
 } // namespace

@@ -82,6 +82,26 @@ TEST_F(UIManagerTest, ANewDialogReplacesTheTextAndBothCallbacks) {
     EXPECT_EQ(ui->object().GetComponent<bb::Canvas>()->sortingOrder, 0);
 }
 
+TEST_F(UIManagerTest, ADialogAnswersOnceWhilePoppingOut) {
+    std::vector<std::string> calls;
+    ui->ShowDialogUI(
+        "重新开始？", [&] { calls.push_back("ok"); }, [&] { calls.push_back("cancel"); });
+    Seconds(0.5f);
+    ui->dialogUI->OkClick();
+    engine->Step(0.05); // a second Enter or click before the pop-out ends
+    ui->dialogUI->OkClick();
+    ui->dialogUI->CancelClick();
+    Seconds(0.5f);
+    EXPECT_EQ(calls, std::vector<std::string>{"ok"});
+
+    ui->ShowDialogUI(
+        "再", [&] { calls.push_back("ok"); }, [&] { calls.push_back("cancel"); });
+    Seconds(0.5f);
+    ui->dialogUI->CancelClick();
+    Seconds(0.5f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"ok", "cancel"})) << "the next dialog answers again";
+}
+
 TEST_F(UIManagerTest, TheTeachingPointerLoopsToItsTargetAndBackWhileHidden) {
     bb::SceneObject* target = engine->CreateObject("target");
     target->transform().SetPosition({300, 200, 0});

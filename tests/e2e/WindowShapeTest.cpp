@@ -1,0 +1,132 @@
+// Windows of any shape: a room keeps its 16:9 picture between black bars, the same picture as in a
+// 16:9 window, while the menu's UI fills the whole window.
+
+#include "RunBinary.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+// A PNG's pixels, bottom row last (as stored).
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> argb;
+    Rgb At(int x, int y) const {
+        const std::uint32_t p = argb[static_cast<std::size_t>(y) * width + x];
+        return {static_cast<int>(p >> 16 & 0xFF), static_cast<int>(p >> 8 & 0xFF),
+                static_cast<int>(p & 0xFF)};
+    }
+    bool Black(int x, int y) const {
+        const Rgb c = At(x, y);
+        return c.r == 0 && c.g == 0 && c.b == 0;
+    }
+};
+
+Picture Load(const std::filesystem::path& file) {
+    Picture p;
+    SDL_Surface* png = IMG_Load(file.string().c_str());
+    if (!png) return p;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+    p.width = argb->w;
+    p.height = argb->h;
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(argb->pixels) + y * argb->pitch);
+        p.argb.insert(p.argb.end(), row, row + argb->w);
+    }
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(png);
+    return p;
+}
+
+// Where a 16:9 picture sits in a window, in PNG rows (top-left origin).
+struct View {
+    int x, y, width, height;
+    bool Contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+};
+
+View ViewIn(int width, int height) {
+    if (width * 9 > height * 16) {
+        const int w = (height * 16 + 4) / 9;
+        return {(width - w) / 2, 0, w, height};
+    }
+    const int h = (width * 9 + 8) / 16;
+    return {0, height - h - (height - h) / 2, width, h};
+}
+
+// The mean colour of cell (i, j) of a 32x18 grid over the view.
+Rgb Cell(const Picture& p, const View& v, int i, int j) {
+    const int x0 = v.x + i * v.width / 32, x1 = v.x + (i + 1) * v.width / 32;
+    const int y0 = v.y + j * v.height / 18, y1 = v.y + (j + 1) * v.height / 18;
+    long r = 0, g = 0, b = 0, n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x, ++n) {
+            const Rgb c = p.At(x, y);
+            r += c.r;
+            g += c.g;
+            b += c.b;
+        }
+    }
+    return {static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)};
+}
+
+// Bar pixels (every third row and column) that are not black.
+int LitBarPixels(const Picture& p, const View& v) {
+    int lit = 0;
+    for (int y = 0; y < p.height; y += 3) {
+        for (int x = 0; x < p.width; x += 3)
+            lit += !v.Contains(x, y) && !p.Black(x, y);
+    }
+    return lit;
+}
+
+TEST(WindowShape, ARoomKeepsItsSixteenByNinePictureBetweenBarsAndTheMenuFillsTheWindow) {
+    const auto dir = e2e::TestFolder("window-shape");
+    // New game, the opening conversation tapped away; the character stands in the first room.
+    e2e::WriteText(dir / "play.txt", e2e::PlayScript({{10, "key_down return"}, {12, "key_up return"}}, 150));
+    auto shoot = [&](const std::string& size, bool room) {
+        const auto file = dir / ((room ? "room-" : "menu-") + size + ".png");
+        const auto data = dir / ("data-" + size + (room ? "-room" : "-menu"));
+        const std::string args = "--headless --frames 160 --dt 0.0166667 --seed 0 --size " + size +
+                                 " --data-dir " + data.string() + " --screenshot " + file.string() +
+                                 (room ? " --input " + (dir / "play.txt").string() : std::string());
+        const auto r = e2e::RunProgram(args, dir);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return Load(file);
+    };
+    const Picture reference = shoot("1280x720", true);
+    ASSERT_EQ(reference.width, 1280);
+    const View whole{0, 0, 1280, 720};
+    for (const auto& [width, height] : {std::pair{800, 600}, {720, 1280}, {2560, 1080}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(size);
+        const Picture room = shoot(size, true);
+        ASSERT_EQ(room.width, width);
+        ASSERT_EQ(room.height, height);
+        const View view = ViewIn(width, height);
+        EXPECT_EQ(LitBarPixels(room, view), 0);
+        int differing = 0;
+        for (int j = 0; j < 18; ++j) {
+            for (int i = 0; i < 32; ++i) {
+                const Rgb a = Cell(room, view, i, j), b = Cell(reference, whole, i, j);
+                differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+            }
+        }
+        EXPECT_LE(differing, 6) << "of 576 cells, the room's picture differs from the 16:9 window's";
+
+        const Picture menu = shoot(size, false);
+        ASSERT_EQ(menu.width, width);
+        for (const auto& [x, y] : {std::pair{0, 0}, {width - 1, 0}, {0, height - 1}, {width - 1, height - 1}})
+            EXPECT_FALSE(menu.Black(x, y)) << "the menu's backdrop reaches the corner " << x << ", " << y;
+    }
+}
+
+} // namespace
