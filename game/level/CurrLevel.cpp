@@ -1,5 +1,6 @@
 #include "game/level/CurrLevel.h"
 
+#include "engine/physics/BoxCollider2D.h"
 #include "game/level/LevelManager.h"
 
 namespace game {
@@ -11,6 +12,11 @@ void CurrLevel::Start() {
 Level* CurrLevel::Room() {
     if (!currLevel) currLevel = object().GetComponentInParent<Level>();
     return currLevel.get();
+}
+
+bool CurrLevel::Holds(bb::Vec2 point) const {
+    const auto* area = GetComponent<bb::BoxCollider2D>();
+    return area != nullptr && area->OverlapPoint(point);
 }
 
 void CurrLevel::ToCurrLevel() {

@@ -1,5 +1,9 @@
 #include "game/level/Level.h"
 
+#include "game/level/CurrLevel.h"
+
+#include <vector>
+
 namespace game {
 
 void Level::Start() {
@@ -13,6 +17,15 @@ bb::VirtualCamera* Level::Camera() {
 
 void Level::SetCameraEnabled(bool enabled) {
     if (bb::VirtualCamera* camera = Camera()) camera->SetEnabled(enabled);
+}
+
+bool Level::Holds(bb::Vec2 point) const {
+    std::vector<CurrLevel*> triggers;
+    object().GetComponentsInChildren(triggers);
+    for (CurrLevel* trigger : triggers) {
+        if (trigger->Room() == this && trigger->Holds(point)) return true;
+    }
+    return false;
 }
 
 void Level::Describe(bb::TypeInfo<Level>& t) {

@@ -3,6 +3,7 @@
 
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace game {
 
@@ -16,6 +17,8 @@ public:
     bb::VirtualCamera* Camera();
     // Enables or disables the room's camera (nothing without one).
     void SetCameraEnabled(bool enabled);
+    // True if one of this room's active triggers (CurrLevel) holds the world point.
+    bool Holds(bb::Vec2 point) const;
 
     static void Describe(bb::TypeInfo<Level>& t);
 

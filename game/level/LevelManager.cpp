@@ -95,6 +95,12 @@ void LevelManager::ToCurrLevel(CurrLevel& currLevel) {
     if (virtualCameraManager) virtualCameraManager->ActivatedCamera();
 }
 
+bool LevelManager::Admits(CurrLevel& currLevel, bb::Vec2 centre) const {
+    Level* room = currLevel.Room();
+    if (room == nullptr || room == m_currLevel.get() || !currLevel.Holds(centre)) return false;
+    return !m_currLevel || !m_currLevel->Holds(centre);
+}
+
 void LevelManager::ToAppointLevel(Level& level) {
     if (m_currLevel) m_currLevel->SetCameraEnabled(false);
     MakeCurrent(level);

@@ -33,6 +33,9 @@ public:
     void ResetLevel();
     // Makes the trigger's room current and writes the player file (nothing if it already is).
     void ToCurrLevel(CurrLevel& currLevel);
+    // True if a character centred at `centre` (world) enters the trigger's room: the room is not
+    // current, the centre lies in the trigger and in no trigger of the current room.
+    bool Admits(CurrLevel& currLevel, bb::Vec2 centre) const;
     // Makes `level` current and the saved room; the caller saves.
     void ToAppointLevel(Level& level);
     void SetBlendToEaseInOut(float transitionTime);

@@ -4,6 +4,7 @@
 #include "engine/physics/Collision2D.h"
 #include "game/abilities/CharacterAbilities.h"
 #include "game/level/CurrLevel.h"
+#include "game/level/LevelManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerMovement.h"
 
@@ -43,9 +44,16 @@ void Player::OnTriggerEnter2D(bb::BoxCollider2D& other) {
     CheckTag(other.object().tag(), other.object(), false);
 }
 
+// The room is decided by the character's centre, and the current room keeps it while the centre
+// is in one of its triggers: a body wider than the gap between two rooms' triggers, or triggers
+// that overlap, can never make the room switch back and forth.
 void Player::OnTriggerStay2D(bb::BoxCollider2D& other) {
     if (!other.object().CompareTag("CurrLevel")) return;
-    if (auto* room = other.object().GetComponent<CurrLevel>()) room->ToCurrLevel();
+    auto* room = other.object().GetComponent<CurrLevel>();
+    auto* body = GetComponent<bb::BoxCollider2D>();
+    LevelManager* levels = LevelManager::Instance();
+    if (room == nullptr || body == nullptr || levels == nullptr) return;
+    if (levels->Admits(*room, body->boundsCenter())) room->ToCurrLevel();
 }
 
 void Player::OnTriggerExit2D(bb::BoxCollider2D& other) {

@@ -1,7 +1,9 @@
 #pragma once
-// Player: the character the user controls. Its contacts go through Role's tag table; staying in a
-// room trigger makes that room current. StopMove / RestartMove freeze and release it (the dialogue
-// manager, the teleport and the ability givers use them through PlayerManager::Instance()->player).
+// Player: the character the user controls. Its contacts go through Role's tag table; while it stays
+// in a room trigger, that room becomes current once the character's centre is in the trigger and out
+// of the current room's triggers (LevelManager::Admits). StopMove / RestartMove freeze and release it
+// (the dialogue manager, the teleport and the ability givers use them through
+// PlayerManager::Instance()->player).
 
 #include "game/data/PlayerData.h"
 #include "game/player/Role.h"

@@ -1,5 +1,6 @@
 #include "RunBinary.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -32,27 +33,39 @@ constexpr int kStepJump = 1770;     // over the step just past the button
 constexpr int kWaitForClone = 1831; // stopped 3 units before the light
 constexpr int kGoWithClone = 1940;  // the clone has appeared behind
 constexpr int kShot = 2560;         // past the wall: the rings and a clone beside the character
+// Still grown from the gap, the character glides to a stop with its centre just past the border of
+// Level4 and Level5, its body astride it; it shrinks and grows again while it stands there.
+constexpr int kStopOnBorder = 1482;
+constexpr int kBorderStand = 600; // 10 s standing there
 
 // How the character meets the clone room's light: it does not get there, it waits for the clone
 // to hold the button, or it walks straight into the light.
 enum class AtTheLight { NotReached, WaitForClone, WalkOn };
 
-std::string Script(bool waitForGrowth, AtTheLight light) {
+void Jump(std::multimap<int, std::string>& events, int frame) {
+    events.emplace(frame, "key_down space");
+    events.emplace(frame + 12, "key_up space");
+}
+
+// New game, then right through the first three rooms and into the scale room's gap.
+std::multimap<int, std::string> RouteToTheScaleRoom(bool waitForGrowth) {
     std::multimap<int, std::string> events = {
         {10, "key_down return"}, {12, "key_up return"}, {130, "key_down right"}};
     if (waitForGrowth) {
         events.emplace(kWaitForGrowth, "key_up right");
         events.emplace(kGoGrown, "key_down right");
     }
-    std::vector<int> jumps = {277, 482, 670, 740};
-    if (light != AtTheLight::NotReached) jumps.push_back(kStepJump);
+    for (int frame : {277, 482, 670, 740})
+        Jump(events, frame);
+    return events;
+}
+
+std::string Script(bool waitForGrowth, AtTheLight light) {
+    std::multimap<int, std::string> events = RouteToTheScaleRoom(waitForGrowth);
+    if (light != AtTheLight::NotReached) Jump(events, kStepJump);
     if (light == AtTheLight::WaitForClone) {
         events.emplace(kWaitForClone, "key_up right");
         events.emplace(kGoWithClone, "key_down right");
-    }
-    for (int frame : jumps) {
-        events.emplace(frame, "key_down space");
-        events.emplace(frame + 12, "key_up space");
     }
     return e2e::PlayScript(std::move(events), kFrames);
 }
@@ -82,6 +95,17 @@ e2e::RunResult RunScript(const fs::path& dir, const std::string& script, int fra
 
 e2e::RunResult Play(const fs::path& dir, bool waitForGrowth, AtTheLight light, int frames) {
     return RunScript(dir, Script(waitForGrowth, light), frames);
+}
+
+// Log lines read "<frame> <level> <text>": how many lines logged in frames [from, to) hold `part`.
+int LinesBetween(const std::string& log, const std::string& part, int from, int to) {
+    std::istringstream lines(log);
+    int n = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const int frame = std::atoi(line.c_str());
+        if (frame >= from && frame < to && line.find(part) != std::string::npos) ++n;
+    }
+    return n;
 }
 
 TEST(AbilitiesPlay, ANewGameLearnsScaleCloneAndTeleportFromTheirGiversAndUsesThemToCrossTheirRooms) {
@@ -118,6 +142,26 @@ TEST(AbilitiesPlay, ANewGameLearnsScaleCloneAndTeleportFromTheirGiversAndUsesThe
     const auto settings = nlohmann::json::parse(ReadFile(dir / "data" / "dataSetting.sav"));
     EXPECT_EQ(settings["BgmIndex"], 2) << "the last giver's music, BGM_GIVE_TELEPORT";
     EXPECT_TRUE(fs::exists(dir / "abilities.png"));
+}
+
+TEST(AbilitiesPlay, AGrownCharacterStoppedAstrideTheBorderOfTwoRoomsSwitchesTheRoomOnce) {
+    const auto dir = e2e::TestFolder("abilities-border");
+    auto events = RouteToTheScaleRoom(true);
+    events.emplace(kStopOnBorder, "key_up right");
+    const int walkOn = kStopOnBorder + kBorderStand, frames = walkOn + 120;
+    events.emplace(walkOn, "key_down right");
+    const auto r = RunScript(dir, e2e::PlayScript(std::move(events), frames), frames);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string log = ReadFile(dir / "log.txt");
+    EXPECT_EQ(CountOf(log, " W "), 0) << log;
+    EXPECT_EQ(LinesBetween(log, "Current level", kStopOnBorder, walkOn), 1)
+        << "its centre crossed once; the grown body astride the border switches nothing more" << log;
+    EXPECT_EQ(CountOf(log, "Current level: Level5"), 1) << log;
+    EXPECT_EQ(CountOf(log, "Current level: Level4"), 1) << "never back to the scale room";
+    EXPECT_GE(LinesBetween(log, "SOUND_SAVE_POINT", walkOn, frames), 1)
+        << "time runs on: walking on reaches the clone room's save point" << log;
+    const auto player = nlohmann::json::parse(ReadFile(dir / "data" / "dataPlayer.sav"));
+    EXPECT_EQ(player["EnterLevels"].back(), "Level5");
 }
 
 TEST(AbilitiesPlay, WithoutWaitingToGrowTheCharacterFallsThroughTheGapOfTheScaleRoom) {

@@ -1,5 +1,7 @@
 // scenecheck: loads every scene and template under an asset folder without running the game and
-// reports each problem with its file, object and field. Exit 0 when all load, 1 otherwise.
+// reports each problem with its file, object and field, then checks the rules of SceneRules.h on
+// each file that loads. Exit 0 when all load and keep the rules, 1 otherwise.
+#include "SceneRules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/io/Log.h"
@@ -58,11 +60,13 @@ int main(int argc, char** argv) {
             std::vector<std::string> errors;
             bb::StagedObjects staged;
             bb::SceneLoader checked(engine, &templates);
-            if (!checked.LoadFile(file, staged, errors)) {
-                for (const auto& e : errors)
-                    std::printf("%s\n", e.c_str());
-                problems += static_cast<int>(errors.size());
+            if (checked.LoadFile(file, staged, errors)) {
+                scenecheck::CheckRoomTriggers(staged, file.string(), errors);
+                scenecheck::CheckSavePointPictures(staged, file.string(), errors);
             }
+            for (const auto& e : errors)
+                std::printf("%s\n", e.c_str());
+            problems += static_cast<int>(errors.size());
         }
     }
     std::printf("%d file(s) checked, %d problem(s)\n", files, problems);

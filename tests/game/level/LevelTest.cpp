@@ -111,6 +111,65 @@ TEST_F(LevelTest, OnlyCameraActivationsAfterTheFirstFreezeTimeForHalfASecondOfRe
     EXPECT_FLOAT_EQ(brain->defaultBlend.time, 0.5f);
 }
 
+// Two rooms side by side, their border at x = 0, each with a trigger `gap` units short of the
+// room's width (a negative gap makes the triggers overlap); the character grown to twice its size.
+class RoomBoundaryTest : public LevelTest {
+protected:
+    void Begin(float gap) {
+        MakeWorld();
+        cameras = engine->CreateObject("VirtualCameraManager")->AddComponent<game::VirtualCameraManager>();
+        levels = engine->CreateObject("LevelManager")->AddComponent<LevelManager>();
+        bb::SceneObject* container = engine->CreateObject("Levels");
+        for (auto [name, x] : {std::pair{"Level1", -kRoomWidth / 2}, {"Level2", kRoomWidth / 2}}) {
+            bb::SceneObject* room = engine->CreateObject(name);
+            room->SetParent(container, false);
+            room->transform().SetLocalPosition({x, 6, 0});
+            room->AddComponent<game::Level>();
+            bb::SceneObject* vcam = engine->CreateObject("vcam");
+            vcam->SetParent(room, false);
+            vcam->AddComponent<bb::VirtualCamera>();
+            bb::SceneObject* trigger =
+                MakeBox("trigger", {0, 0}, {kRoomWidth - gap, 12}, "Trigger", true, "CurrLevel");
+            trigger->SetParent(room, false);
+            trigger->AddComponent<game::CurrLevel>();
+        }
+        Step();
+        StartGame(); // puts the character at the player manager's origin: move it into Level1
+        player->transform().SetLocalPosition({-5, 0, 0});
+        player->transform().SetLocalScale({2, 2, 1});
+        Step(5);
+    }
+    static constexpr float kRoomWidth = 21.3333f;
+};
+
+TEST_F(RoomBoundaryTest, AGrownCharacterStandingAcrossTheBorderSwitchesTheRoomAtMostOnce) {
+    struct Case {
+        float gap;    // between the two triggers
+        float centre; // the character's x; its grown body reaches 0.55 either side
+        int switches;
+        const char* current;
+    };
+    const Case cases[] = {
+        {1.0f, 0.0f, 0, "Level1"},  // a gap narrower than the body: the centre is in neither trigger
+        {0.0f, 0.3f, 1, "Level2"},  // triggers that meet: the centre has crossed
+        {-1.0f, 0.2f, 0, "Level1"}, // overlapping triggers: the centre is still in the current room
+        {-1.0f, 0.8f, 1, "Level2"}, // past the overlap
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "gap " << c.gap << ", centre " << c.centre);
+        engine.reset();
+        game::ResetProcessStateForTests();
+        log.clear();
+        Begin(c.gap);
+        ASSERT_EQ(levels->GetCurrLevel()->object().name(), "Level1");
+        player->transform().SetLocalPosition({c.centre, 0, 0});
+        Step(250); // 5 s: a switch on every physics step would freeze time ten times over
+        EXPECT_EQ(Count(bb::LogLevel::Info, "Current level"), c.switches);
+        EXPECT_EQ(levels->GetCurrLevel()->object().name(), c.current);
+        EXPECT_FLOAT_EQ(bb::Time::timeScale(), 1);
+    }
+}
+
 TEST_F(LevelTest, FollowPlayerLandsOnItsTargetWhenTheFrameIsLongEnough) {
     MakeWorld();
     bb::SceneObject* token = engine->CreateObject("Token");

@@ -1,0 +1,182 @@
+#include "SceneRules.h"
+#include "engine/cameras/VirtualCamera.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/level/CurrLevel.h"
+#include "game/level/Level.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+#include <optional>
+
+namespace scenecheck {
+
+namespace {
+
+// Scene data is written with a few decimals: differences below this are rounding, and no
+// character fits in them.
+constexpr float kTolerance = 0.001f;
+// Rooms are framed 16:9.
+constexpr float kRoomAspect = 16.0f / 9.0f;
+
+struct Box {
+    float minX, minY, maxX, maxY;
+};
+
+struct Room {
+    const bb::SceneObject* object;
+    std::optional<Box> view;
+    std::vector<Box> triggers;
+};
+
+struct Span {
+    float from, to;
+};
+
+// Active as the file has it (staged objects are not in the frame yet).
+bool ActiveInFile(const bb::SceneObject& o) {
+    for (const bb::SceneObject* p = &o; p; p = p->parent()) {
+        if (!p->activeSelf()) return false;
+    }
+    return true;
+}
+
+Box WorldBox(const bb::BoxCollider2D& c) {
+    const bb::Transform& t = c.object().transform();
+    const bb::Vec2 half{c.size().x / 2, c.size().y / 2};
+    Box box{1e30f, 1e30f, -1e30f, -1e30f};
+    for (float sx : {-1.0f, 1.0f}) {
+        for (float sy : {-1.0f, 1.0f}) {
+            const bb::Vec3 p = t.TransformPoint({c.offset().x + sx * half.x, c.offset().y + sy * half.y, 0});
+            box = {std::min(box.minX, p.x), std::min(box.minY, p.y), std::max(box.maxX, p.x),
+                   std::max(box.maxY, p.y)};
+        }
+    }
+    return box;
+}
+
+std::optional<Box> ViewOf(const game::Level& level) {
+    const bb::VirtualCamera* camera = level.virtualCamera
+                                          ? level.virtualCamera.get()
+                                          : level.object().GetComponentInChildren<bb::VirtualCamera>(true);
+    if (camera == nullptr) return std::nullopt;
+    const bb::Vec3 at = camera->object().transform().position();
+    const float h = camera->orthographicSize, w = h * kRoomAspect;
+    return Box{at.x - w, at.y - h, at.x + w, at.y + h};
+}
+
+std::vector<Room> RoomsOf(const bb::StagedObjects& staged) {
+    std::vector<Room> rooms;
+    for (const auto& o : staged.objects) {
+        if (const auto* level = o->GetComponent<game::Level>())
+            rooms.push_back({o.get(), ViewOf(*level), {}});
+    }
+    for (const auto& o : staged.objects) {
+        const auto* trigger = o->GetComponent<game::CurrLevel>();
+        const auto* area = o->GetComponent<bb::BoxCollider2D>();
+        if (trigger == nullptr || area == nullptr || !area->enabled() || !ActiveInFile(*o)) continue;
+        const game::Level* level =
+            trigger->currLevel ? trigger->currLevel.get() : o->GetComponentInParent<game::Level>();
+        for (Room& room : rooms) {
+            if (level != nullptr && room.object == &level->object()) room.triggers.push_back(WorldBox(*area));
+        }
+    }
+    return rooms;
+}
+
+void CheckOverlaps(const Room& a, const Room& b, const std::string& file,
+                   std::vector<std::string>& problems) {
+    for (const Box& p : a.triggers) {
+        for (const Box& q : b.triggers) {
+            const float w = std::min(p.maxX, q.maxX) - std::max(p.minX, q.minX);
+            const float h = std::min(p.maxY, q.maxY) - std::max(p.minY, q.minY);
+            if (w <= kTolerance || h <= kTolerance) continue;
+            problems.push_back(
+                fmt::format("{}: rooms \"{}\" and \"{}\": their triggers overlap by {:.2f} x {:.2f} "
+                            "units: a character there could belong to either room",
+                            file, PathOf(*a.object), PathOf(*b.object), w, h));
+        }
+    }
+}
+
+// The parts of `border` that no span in `covered` reaches.
+std::vector<Span> Uncovered(Span border, std::vector<Span> covered) {
+    std::sort(covered.begin(), covered.end(), [](Span l, Span r) { return l.from < r.from; });
+    std::vector<Span> holes;
+    float at = border.from;
+    for (const Span& s : covered) {
+        if (s.from > at + kTolerance) holes.push_back({at, std::min(s.from, border.to)});
+        at = std::max(at, s.to);
+        if (at >= border.to) break;
+    }
+    if (at < border.to - kTolerance) holes.push_back({at, border.to});
+    return holes;
+}
+
+// A border two rooms' views share: the line (x = line when vertical, else y = line) and the span
+// along it where both views touch.
+struct Border {
+    bool vertical;
+    float line;
+    Span span;
+};
+
+// The parts of the border that the room's triggers do not reach; `lowSide`: the room lies left of
+// (or below) the line.
+std::vector<Span> Unreached(const Room& room, const Border& border, bool lowSide) {
+    std::vector<Span> covered;
+    for (const Box& t : room.triggers) {
+        const float edge = border.vertical ? (lowSide ? t.maxX : t.minX) : (lowSide ? t.maxY : t.minY);
+        const bool reaches = lowSide ? edge >= border.line - kTolerance : edge <= border.line + kTolerance;
+        if (reaches) covered.push_back(border.vertical ? Span{t.minY, t.maxY} : Span{t.minX, t.maxX});
+    }
+    return Uncovered(border.span, covered);
+}
+
+// `low` is left of (or below) `high` and their views touch along a line of some length.
+std::optional<Border> SharedBorder(const Box& low, const Box& high, bool vertical) {
+    const float lowEdge = vertical ? low.maxX : low.maxY, highEdge = vertical ? high.minX : high.minY;
+    if (std::abs(lowEdge - highEdge) > kTolerance) return std::nullopt;
+    const Span span = vertical ? Span{std::max(low.minY, high.minY), std::min(low.maxY, high.maxY)}
+                               : Span{std::max(low.minX, high.minX), std::min(low.maxX, high.maxX)};
+    if (span.to - span.from <= kTolerance) return std::nullopt;
+    return Border{vertical, (lowEdge + highEdge) / 2, span};
+}
+
+void CheckBorders(const Room& a, const Room& b, const std::string& file, std::vector<std::string>& problems) {
+    if (!a.view || !b.view) return;
+    for (bool vertical : {true, false}) {
+        for (const auto& [low, high] : {std::pair{&a, &b}, {&b, &a}}) {
+            const auto border = SharedBorder(*low->view, *high->view, vertical);
+            if (!border) continue;
+            for (const auto& [room, lowSide] : {std::pair{low, true}, {high, false}}) {
+                for (const Span& hole : Unreached(*room, *border, lowSide)) {
+                    problems.push_back(fmt::format("{}: rooms \"{}\" and \"{}\" share the border {} = "
+                                                   "{:.2f}, but the triggers of \"{}\" "
+                                                   "stop short of it for {} {:.2f} to {:.2f}: a character "
+                                                   "could stand between the rooms' "
+                                                   "triggers",
+                                                   file, PathOf(*a.object), PathOf(*b.object),
+                                                   vertical ? "x" : "y", border->line, room->object->name(),
+                                                   vertical ? "y" : "x", hole.from, hole.to));
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+void CheckRoomTriggers(const bb::StagedObjects& staged, const std::string& file,
+                       std::vector<std::string>& problems) {
+    const std::vector<Room> rooms = RoomsOf(staged);
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        for (std::size_t j = i + 1; j < rooms.size(); ++j) {
+            CheckOverlaps(rooms[i], rooms[j], file, problems);
+            CheckBorders(rooms[i], rooms[j], file, problems);
+        }
+    }
+}
+
+} // namespace scenecheck
