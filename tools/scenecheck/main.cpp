@@ -55,13 +55,11 @@ int main(int argc, char** argv) {
     for (const char* folder : {"scenes", "templates"}) {
         for (const fs::path& file : JsonFiles(fs::path(assets) / folder)) {
             ++files;
-            std::vector<std::string> errors;
             bb::StagedObjects staged;
             bb::SceneLoader checked(engine, &templates);
-            if (!checked.LoadFile(file, staged, errors)) {
-                for (const auto& e : errors)
-                    std::printf("%s\n", e.c_str());
-                problems += static_cast<int>(errors.size());
+            if (const bb::ReadStatus status = checked.LoadFile(file, staged); !status) {
+                std::printf("%s\n", status.message().c_str());
+                ++problems;
             }
         }
     }
