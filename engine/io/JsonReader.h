@@ -3,8 +3,9 @@
 // JSON path ("animations.walk.bones.hip.rotate[2].angle"). Every reader of our JSON files walks its
 // document with it, so every problem is reported alike: "<file>: <path>: <what is wrong>".
 //
-// Fail ends the whole read at once. It throws, and only ReadJson catches, so a reader's callers only
-// ever see a ReadStatus. Readers build nothing half-way that outlives a failed read.
+// Fail ends the whole read at once. It throws, and only ReadJson catches, so every read with a
+// JsonReader runs inside ReadJson and a reader's callers only ever see a ReadStatus. Readers build
+// nothing half-way that outlives a failed read.
 
 #include "engine/io/ReadStatus.h"
 
@@ -48,7 +49,7 @@ public:
     // ---- parts --------------------------------------------------------------------------------
     // Member `key`, present or not: an absent member can still be named in a message.
     BasicJsonReader operator[](std::string_view key) const;
-    // Element `index` of this list.
+    // Element `index` of this list (which must be one); past the end it reads as absent.
     BasicJsonReader operator[](std::size_t index) const;
     bool Has(std::string_view key) const { return m_value->is_object() && m_value->contains(key); }
     // Member `key`; fails here with `missing "<key>"` when it is absent.

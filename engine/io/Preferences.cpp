@@ -35,11 +35,11 @@ PreferencesState& Loaded() {
     return s;
 }
 
-// Fills `values` from the file's text, or says what is wrong with it.
+// Fills `values` from the file's text, or says what is wrong with it (without the file's name: the
+// caller's message names it).
 ReadStatus Parse(const std::string& text, std::map<std::string, int, std::less<>>& values) {
     nlohmann::json root;
     if (ReadStatus parsed = ParseJson(text, "", root); !parsed) return parsed;
-    // The file is named by the caller's message.
     return ReadJson([&] {
         JsonReader(root, "").ForEachMember(
             [&](const std::string& key, const JsonReader& value) { values[key] = value.Integer<int>(); });
