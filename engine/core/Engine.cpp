@@ -37,8 +37,9 @@ Engine::Engine(EngineConfig config)
     g_current = this;
     const auto settingsFile = m_assetRoot / "project.json";
     if (std::filesystem::exists(settingsFile)) {
-        std::string error;
-        if (!m_settings->Load(settingsFile, error)) Log::Error("Project settings: {}", error);
+        if (ReadStatus status = m_settings->Load(settingsFile); !status) {
+            Log::Error("Project settings: {}", status.message());
+        }
     }
     Scene* persistent = AddScene("Persistent");
     persistent->persistent = true;
@@ -394,11 +395,10 @@ void Engine::SetActiveScene(Scene* scene) {
     m_activeScene = scene;
 }
 
-bool Engine::InstantiateSceneFile(const std::filesystem::path& file, Scene* scene,
-                                  std::vector<std::string>& errors) {
+ReadStatus Engine::InstantiateSceneFile(const std::filesystem::path& file, Scene* scene) {
     StagedObjects staged;
     SceneLoader loader(*this, m_templates.get());
-    if (!loader.LoadFile(file, staged, errors)) return false;
+    if (ReadStatus status = loader.LoadFile(file, staged); !status) return status;
     for (SceneObject* root : staged.roots)
         root->m_scene = scene;
     for (auto& o : staged.objects)
@@ -407,7 +407,7 @@ bool Engine::InstantiateSceneFile(const std::filesystem::path& file, Scene* scen
         if (!root->m_dead && !root->m_adopted) Adopt(root);
     }
     scene->loaded = true;
-    return true;
+    return {};
 }
 
 namespace {
@@ -421,13 +421,12 @@ bool Engine::LoadPersistentScene(const std::string& name) {
         Log::Error("\"{}\" is not a scene name", name);
         return false;
     }
-    std::vector<std::string> errors;
-    if (InstantiateSceneFile(SceneFile(m_assetRoot, name), persistentScene(), errors)) {
+    const ReadStatus status = InstantiateSceneFile(SceneFile(m_assetRoot, name), persistentScene());
+    if (status) {
         persistentScene()->name = name;
         return true;
     }
-    for (const auto& e : errors)
-        Log::Error("Scene load failed: {}", e);
+    Log::Error("Scene load failed: {}", status.message());
     return false;
 }
 
@@ -448,14 +447,10 @@ void Engine::InstantiatePendingScenes() {
     auto loads = std::move(m_pendingLoads);
     m_pendingLoads.clear();
     for (PendingLoad& load : loads) {
-        std::vector<std::string> errors;
-        const bool ok = TemplateStore::ValidName(load.name) &&
-                        InstantiateSceneFile(SceneFile(m_assetRoot, load.name), load.scene, errors);
-        if (!ok) {
-            if (errors.empty()) errors.push_back("\"" + load.name + "\" is not a scene name");
-            for (const auto& e : errors)
-                Log::Error("Scene load failed: {}", e);
-        }
+        const ReadStatus status = TemplateStore::ValidName(load.name)
+                                      ? InstantiateSceneFile(SceneFile(m_assetRoot, load.name), load.scene)
+                                      : ReadStatus::Failure("\"" + load.name + "\" is not a scene name");
+        if (!status) Log::Error("Scene load failed: {}", status.message());
         load.scene->pending = false;
         load.op.Complete();
     }

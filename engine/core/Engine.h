@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/io/ReadStatus.h"
 
 #include <filesystem>
 #include <memory>
@@ -86,9 +87,8 @@ public:
     void SetActiveScene(Scene* scene);
     // Moves a root object into the persistent scene, so unloading its scene keeps it.
     void DontDestroyOnLoad(SceneObject* object);
-    // Loads a scene file's objects into `scene` right away (tests, tools). Errors are appended.
-    bool InstantiateSceneFile(const std::filesystem::path& file, Scene* scene,
-                              std::vector<std::string>& errors);
+    // Loads a scene file's objects into `scene` right away (tests, tools); nothing on a failure.
+    ReadStatus InstantiateSceneFile(const std::filesystem::path& file, Scene* scene);
     // The root object of template assets/templates/<name>.json (loaded once, kept inactive).
     SceneObject* GetTemplate(const std::string& name, std::string& error);
     const std::filesystem::path& assetRoot() const { return m_assetRoot; }
