@@ -7,13 +7,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/internal/ObjectCopier.h"
 
+#include <fmt/format.h>
+
 namespace bb {
 
 namespace {
 std::string IdOf(const Json& entry, std::size_t index) {
     if (entry.contains("id") && entry["id"].is_string()) return entry["id"].get<std::string>();
     if (entry.contains("name") && entry["name"].is_string()) return entry["name"].get<std::string>();
-    return "#" + std::to_string(index);
+    return fmt::format("#{}", index);
 }
 
 std::string ObjectPart(const std::string& id) {
