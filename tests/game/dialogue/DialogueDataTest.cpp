@@ -120,7 +120,6 @@ TEST_F(DialogueSceneTest, AMissingOrBrokenGroupStopsTheLoadNamingTheFileOrTheKey
     for (const auto& [value, message] : bad) {
         errors.clear();
         engine.reset();
-        game::ResetSingletonsForTests();
         EXPECT_FALSE(LoadManagerWith(AllKeysExcept(game::SpeakerGroupKey::None, value), errors));
         ASSERT_FALSE(errors.empty());
         EXPECT_NE(errors[0].find(message), std::string::npos) << errors[0];
