@@ -72,7 +72,6 @@ struct Bench {
         bb::Log::SetStderrLevel(bb::LogLevel::Warning);
         bb::DataFolder::Reset();
         bb::DataFolder::SetOverride(folder);
-        ResetSingletonsForTests();
         engine = std::make_unique<bb::Engine>();
         manager = engine->CreateObject("SaveLoadManager")->AddComponent<SaveLoadManager>();
         engine->Step(0.02);

@@ -17,6 +17,12 @@ namespace bb {
 namespace {
 Engine* g_current = nullptr;
 
+// Every engine not yet destroyed, in the order made: the current one falls back on the latest.
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> live;
+    return live;
+}
+
 std::filesystem::path ResolveAssetRoot(const std::filesystem::path& configured) {
     if (!configured.empty()) return configured;
     if (const char* env = std::getenv("BUGBOUND_ASSETS"); env && *env) return env;
@@ -32,8 +38,8 @@ Engine::Engine(EngineConfig config)
     : m_config(std::move(config)), m_assetRoot(ResolveAssetRoot(m_config.assetRoot)),
       m_settings(std::make_unique<ProjectSettings>()), m_lists(std::make_unique<internal::ComponentLists>()),
       m_routines(std::make_unique<internal::RoutineScheduler>(m_time)),
-      m_tweens(std::make_unique<TweenManager>()), m_templates(std::make_unique<TemplateStore>(*this)),
-      m_previous(g_current) {
+      m_tweens(std::make_unique<TweenManager>()), m_templates(std::make_unique<TemplateStore>(*this)) {
+    LiveEngines().push_back(this);
     g_current = this;
     const auto settingsFile = m_assetRoot / "project.json";
     if (std::filesystem::exists(settingsFile)) {
@@ -47,6 +53,9 @@ Engine::Engine(EngineConfig config)
 }
 
 Engine::~Engine() {
+    // Current while it goes, so the hooks that run now reach this engine's state.
+    Engine* outer = g_current;
+    g_current = this;
     Quit();
     for (auto& s : m_systems)
         s->Shutdown(*this);
@@ -59,7 +68,11 @@ Engine::~Engine() {
     m_objects.clear();
     m_templates.reset();
     m_systems.clear();
-    g_current = m_previous;
+    m_slots.Clear();
+    auto& live = LiveEngines();
+    std::erase(live, this);
+    const bool outerLives = outer != this && std::find(live.begin(), live.end(), outer) != live.end();
+    g_current = outerLives ? outer : (live.empty() ? nullptr : live.back());
 }
 
 Scene* Engine::AddScene(const std::string& name) {

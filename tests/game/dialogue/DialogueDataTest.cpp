@@ -120,7 +120,6 @@ TEST_F(DialogueSceneTest, AMissingOrBrokenGroupStopsTheLoadNamingTheFileOrTheKey
     };
     for (const auto& [value, message] : bad) {
         engine.reset();
-        game::ResetSingletonsForTests();
         const bb::ReadStatus status = LoadManagerWith(AllKeysExcept(game::SpeakerGroupKey::None, value));
         EXPECT_FALSE(status);
         EXPECT_NE(status.message().find(message), std::string::npos) << status.message();
