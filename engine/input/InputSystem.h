@@ -37,9 +37,9 @@ public:
 
     InputState& state() { return m_state; }
     const InputState& state() const { return m_state; }
-    // The named axes and buttons ("Horizontal", "Jump"), updated after each frame's events. Their
-    // bindings are the project's "controls", read on the first frame, unless set before.
+    // The named axes and buttons ("Horizontal", "Jump"), updated after each frame's events.
     const GameControls& controls() const { return m_controls; }
+    // Binds the controls; without it the project's "controls" are read on the first frame.
     void SetBindings(ControlBindings bindings);
 
     void PollInput(Engine& engine) override;
