@@ -65,21 +65,21 @@ TEST_F(SpriteLookTest, ALookSetsItsPartsWhenTheSpriteWakesAndCustomKeepsTheSprit
 }
 
 TEST_F(SpriteLookTest, ALookIsNamedInSceneFilesAndInCodeAndAnUnknownNameIsRefused) {
+    // The look a scene file's sprite loads with.
     auto load = [&](const std::string& look, std::vector<std::string>& errors) {
         StagedObjects staged;
         SceneLoader loader(*engine, nullptr);
         const Json scene = Json::parse(R"({"objects": [{"id": "s", "components": [{"type": "SpriteRenderer",
                                           "look": )" +
                                        look + "}]}]}");
-        loader.Load(scene, "Looks.json", staged, errors);
-        return staged.objects.empty() ? nullptr : staged.objects[0]->GetComponent<SpriteRenderer>();
+        if (!loader.Load(scene, "Looks.json", staged, errors)) return std::shared_ptr<const SpriteLook>();
+        return staged.objects.at(0)->GetComponent<SpriteRenderer>()->look;
     };
     std::vector<std::string> errors;
-    const SpriteRenderer* loaded = load(R"("TestHazard")", errors);
+    EXPECT_EQ(load(R"("TestHazard")", errors), SpriteLooks::Find("TestHazard"));
     ASSERT_TRUE(errors.empty()) << errors.front();
-    ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(loaded->look, SpriteLooks::Find("TestHazard"));
-    EXPECT_EQ(load(R"("Custom")", errors)->look, nullptr);
+    ASSERT_NE(SpriteLooks::Find("TestHazard"), nullptr);
+    EXPECT_EQ(load(R"("Custom")", errors), nullptr);
     ASSERT_TRUE(errors.empty()) << errors.front();
 
     load(R"("TestHazzard")", errors);

@@ -12,6 +12,7 @@ class GameControlsTest : public gametest::GameTest {
 protected:
     // An engine on the project's assets playing `script`, one 0.1 s frame per Step.
     void Play(const char* script) {
+        engine.reset(); // the old engine first: it hands "current" back as it goes
         MakeEngine();
         auto& input = engine->AddSystem(std::make_unique<bb::InputSystem>());
         bb::InputScriptResult parsed = bb::ParseInputScript(script);
