@@ -1,7 +1,7 @@
 #pragma once
-// Engine: owns the scene objects, scenes, clock, routines, tweens and systems, and advances one
-// frame per Step() in the documented order (docs/frame-order.md). One engine is current at a time;
-// static facades (Time, Log frame numbers, singletons) read it through Engine::Current().
+// Engine: owns the scene objects, scenes, clock, routines and systems (tweens among them), and
+// advances one frame per Step() in the documented order (docs/frame-order.md). One engine is current at a
+// time; static facades (Time, Log frame numbers, singletons) read it through Engine::Current().
 
 #include "engine/core/Component.h"
 #include "engine/core/EngineSystem.h"
@@ -18,7 +18,6 @@
 
 namespace bb {
 
-class TweenManager;
 class ProjectSettings;
 class TemplateStore;
 namespace internal {
@@ -94,9 +93,8 @@ public:
     const std::filesystem::path& assetRoot() const { return m_assetRoot; }
     const ProjectSettings& projectSettings() const { return *m_settings; }
 
-    // ---- routines, tweens, systems -----------------------------------------------------------
+    // ---- routines, systems -------------------------------------------------------------------
     internal::RoutineScheduler& routines() { return *m_routines; }
-    TweenManager& tweens() { return *m_tweens; }
     // Adds a frame system; systems run in the order added.
     template <class T> T& AddSystem(std::unique_ptr<T> system) {
         T& ref = *system;
@@ -145,8 +143,6 @@ private:
     void MarkDestroy(SceneObject* object);
     void DestroyNow(SceneObject* object);
     void DestroyComponentNow(Component* c);
-    SceneObject* CopyTree(const SceneObject& original, SceneObject* parent, CopyContext& ctx,
-                          std::vector<std::pair<const Component*, Component*>>& pairs);
     Scene* AddScene(const std::string& name);
 
     EngineConfig m_config;
@@ -158,7 +154,6 @@ private:
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::unique_ptr<internal::ComponentLists> m_lists;
     std::unique_ptr<internal::RoutineScheduler> m_routines;
-    std::unique_ptr<TweenManager> m_tweens;
     std::unique_ptr<TemplateStore> m_templates;
     std::vector<std::unique_ptr<EngineSystem>> m_systems;
     std::vector<PendingLoad> m_pendingLoads;

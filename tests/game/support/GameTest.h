@@ -1,12 +1,15 @@
 #pragma once
 // GameTest: a fixture for game tests. Each test gets a fresh data folder under the build tree, a
 // captured log, and the game's process-wide state (singletons, event hub, seams, preferences) as
-// at start-up. MakeEngine() makes an engine on the project's assets.
+// at start-up. MakeEngine() makes an engine on the project's assets, with the tween manager game
+// code needs or with every standard system.
 
 #include "engine/core/Engine.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Log.h"
 #include "engine/io/Preferences.h"
+#include "engine/systems/StandardSystems.h"
+#include "engine/tween/TweenManager.h"
 #include "game/framework/EventHandler.h"
 #include "game/framework/Seams.h"
 #include "game/framework/SingletonComponent.h"
@@ -65,9 +68,17 @@ protected:
         bb::Preferences::Reset();
     }
 
+    // Which systems MakeEngine adds: the tween manager alone (tests add the systems they need), or
+    // every standard system, as a headless run of the game has them.
+    enum class Systems { Tweens, Standard };
     // An engine on the project's assets; with `persistent`, its start scene loaded as the game does.
-    bb::Engine& MakeEngine(const char* persistent = nullptr) {
+    bb::Engine& MakeEngine(const char* persistent = nullptr, Systems systems = Systems::Tweens) {
         engine = std::make_unique<bb::Engine>();
+        if (systems == Systems::Standard) {
+            EXPECT_TRUE(bb::AddStandardSystems(*engine, {}).ok());
+        } else {
+            engine->AddSystem(std::make_unique<bb::TweenManager>());
+        }
         if (persistent != nullptr) {
             EXPECT_TRUE(engine->LoadPersistentScene(persistent));
         }
