@@ -51,7 +51,7 @@ int Application::Run() {
     if (!o.inputScript.empty()) {
         bb::InputScriptResult parsed = bb::LoadInputScript(o.inputScript);
         if (!parsed.ok()) return Fail("--input " + o.inputScript + ": " + parsed.error);
-        systems.script = bb::ScriptedInput(std::move(parsed.events));
+        systems.script = bb::ScriptedInput(std::move(parsed.events), std::move(parsed.checkpoints));
     }
     if (!o.recordFile.empty()) {
         systems.recorder = std::make_unique<bb::InputRecorder>();
@@ -96,6 +96,10 @@ int Application::Run() {
             std::this_thread::sleep_until(last + std::chrono::duration<double>(kWindowFrameSeconds));
     }
     engine.Quit();
+    if (const std::string* awaited = added.input->awaitedCheckpoint()) {
+        // The rest of the script never played: worth a line when a scripted route goes astray.
+        bb::Log::Info("Input script: the run ended waiting for a line with \"{}\"", *awaited);
+    }
     bb::Log::Info("Stopped after {} frames", engine.time().frameCount);
     if (!o.screenshot.empty() && !render.screenshotWritten()) {
         // Written when its frame is drawn; a run that ended sooner (or could not write) fails.
