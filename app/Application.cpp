@@ -96,9 +96,11 @@ int Application::Run() {
             std::this_thread::sleep_until(last + std::chrono::duration<double>(kWindowFrameSeconds));
     }
     engine.Quit();
-    if (const std::string* awaited = added.input->awaitedCheckpoint()) {
-        // The rest of the script never played: worth a line when a scripted route goes astray.
-        bb::Log::Info("Input script: the run ended waiting for a line with \"{}\"", *awaited);
+    if (const bb::ScriptedInput& script = added.input->script(); script.awaited() != nullptr) {
+        // The rest of the script never played: worth a line when a scripted route goes astray. By
+        // number, not text, so the line cannot read as the checkpoint itself.
+        bb::Log::Info("Input script: the run ended before its checkpoint {} of {} was logged",
+                      script.checkpointsReached() + 1, script.checkpointCount());
     }
     bb::Log::Info("Stopped after {} frames", engine.time().frameCount);
     if (!o.screenshot.empty() && !render.screenshotWritten()) {

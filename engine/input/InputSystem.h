@@ -13,7 +13,6 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace bb {
@@ -36,8 +35,8 @@ public:
     // Plays `script` from the next frame on (frame numbers are engine frames, or frames after a
     // checkpoint's line). Main thread: a script with checkpoints subscribes to the log.
     void SetScript(ScriptedInput script);
-    // The TEXT of the script's checkpoint not yet logged; null when none is awaited.
-    const std::string* awaitedCheckpoint() const { return m_script.awaited(); }
+    // The script playing (its checkpoints reached so far included).
+    const ScriptedInput& script() const { return m_script; }
     // Records every event each frame receives (devices, injected and scripted alike).
     void SetRecorder(std::unique_ptr<InputRecorder> recorder) { m_recorder = std::move(recorder); }
     // Events given here join the next frame's input (tests, the host bridge).

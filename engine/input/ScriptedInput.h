@@ -30,6 +30,8 @@ public:
     // The TEXT of the checkpoint awaited now; null once every one is reached (or there are none).
     const std::string* awaited() const;
     bool hasCheckpoints() const { return !m_checkpoints.empty(); }
+    std::size_t checkpointCount() const { return m_checkpoints.size(); }
+    std::size_t checkpointsReached() const { return m_reachedAt.size(); }
 
     // The frame of the last event of section 0; 0 when there are none.
     std::uint64_t LastFrame() const;

@@ -93,7 +93,7 @@ TEST(Checkpoints, ThroughTheEngineTheSectionFollowsTheFrameItsLineWasLoggedIn) {
             if (Input::GetKeyDown("a")) pressed.push_back(engine.time().frameCount);
         }
         EXPECT_EQ(pressed, std::vector<std::uint64_t>{openAt + 2});
-        EXPECT_EQ(input.awaitedCheckpoint(), nullptr);
+        EXPECT_EQ(input.script().awaited(), nullptr);
     }
     Log::Reset();
 }
