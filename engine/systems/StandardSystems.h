@@ -2,8 +2,8 @@
 // AddStandardSystems: the engine's frame systems, wired once, in the one order every program uses
 // (the executable, the benchmarks, the tests that play the game): tweens, input, UI events,
 // physics, the host bridge, audio, rendering, the UI overlay and the immediate-mode GUI. It lives
-// above every other engine module and nothing in the engine includes it; the game adds systems of
-// its own after these.
+// above every other engine module and nothing in the engine includes it; systems of the game's own,
+// when it has some, are added after these by game code.
 //
 // A headless engine (EngineConfig::headless) gets the null mixer and, unless `offscreenPixels`, the
 // null render device; a windowed one gets the SDL window, its renderer and its input device (with
