@@ -41,11 +41,26 @@ Device MakeDevice(const Engine& engine, const StandardSystemsConfig& config, std
     return {CreateRenderDevice(device, error), nullptr};
 }
 
-// The window's input device, whose SDL events the GUI sees first.
-void AddWindowInput(InputSystem& input, GuiSystem& gui, SdlRenderDevice& windowed) {
-    gui.AttachRenderer(windowed.window()->sdlWindow(), windowed.sdlRenderer());
+std::unique_ptr<AudioSystem> MakeAudio(const Engine& engine, const StandardSystemsConfig& config) {
+    if (!config.synthesizeClips) return std::make_unique<AudioSystem>(nullptr, ClipBank{});
+    return AudioSystem::Create(engine.headless(), engine.assetRoot() / "audio" / "clips.json");
+}
+
+// The GUI draws last, over the UI, before the frame is presented; the UI leaves its windows alone.
+GuiSystem& AddGui(Engine& engine, const StandardSystemsConfig& config, StandardSystems& added) {
+    GuiSystem& gui = engine.AddSystem(std::make_unique<GuiSystem>());
+    gui.SetDisplaySize({static_cast<float>(config.width), static_cast<float>(config.height)});
+    added.render->AddOverlay(OverlayStage::Gui, 0, [&gui](DrawList&) { gui.DrawFrame(); });
+    added.events->SetPointerFilter([&gui](Vec2) { return gui.wantsPointer(); });
+    return gui;
+}
+
+// The window's input device; the GUI, if any, sees its SDL events first.
+void AddWindowInput(InputSystem& input, GuiSystem* gui, SdlRenderDevice& windowed) {
+    if (gui != nullptr) gui->AttachRenderer(windowed.window()->sdlWindow(), windowed.sdlRenderer());
     auto source = std::make_unique<SdlInputSource>(windowed.window());
-    source->SetEventHook([&gui](const SDL_Event& event) { return gui.ProcessEvent(event); });
+    if (gui != nullptr)
+        source->SetEventHook([gui](const SDL_Event& event) { return gui->ProcessEvent(event); });
     source->SetMouseAsTouch(Platform::IsEmulatedPhone());
     input.AddSource(std::move(source));
 }
@@ -67,17 +82,11 @@ StandardSystems AddStandardSystems(Engine& engine, StandardSystemsConfig config)
     added.physics = &engine.AddSystem(std::make_unique<PhysicsSystem>());
     added.bridge =
         &engine.AddSystem(std::make_unique<JavaBridge>(std::make_unique<DesktopHost>(config.hostLogin)));
-    added.audio = &engine.AddSystem(
-        AudioSystem::Create(engine.headless(), engine.assetRoot() / "audio" / "clips.json"));
+    added.audio = &engine.AddSystem(MakeAudio(engine, config));
     added.render = &engine.AddSystem(std::make_unique<RenderSystem>(std::move(device.device)));
     added.ui = &engine.AddSystem(std::make_unique<UiOverlay>(*added.events, *added.render));
-    GuiSystem& gui = engine.AddSystem(std::make_unique<GuiSystem>());
-    added.gui = &gui;
-    gui.SetDisplaySize({static_cast<float>(config.width), static_cast<float>(config.height)});
-    // The GUI draws last, over the UI, before the frame is presented; the UI leaves its windows alone.
-    added.render->AddOverlay(OverlayStage::Gui, 0, [&gui](DrawList&) { gui.DrawFrame(); });
-    added.events->SetPointerFilter([&gui](Vec2) { return gui.wantsPointer(); });
-    if (device.windowed != nullptr) AddWindowInput(*added.input, gui, *device.windowed);
+    if (config.gui) added.gui = &AddGui(engine, config, added);
+    if (device.windowed != nullptr) AddWindowInput(*added.input, added.gui, *device.windowed);
     return added;
 }
 

@@ -37,9 +37,15 @@ struct StandardSystemsConfig {
     ScriptedInput script;                     // played from the first frame (empty: none)
     std::unique_ptr<InputRecorder> recorder;  // writes every input event (null: none)
     HostLogin hostLogin = HostLogin::Succeed; // how the desktop stand-in host answers a login
+    // Test worlds made by the hundred may leave out what is slow to make and that no rule of the
+    // game reads: the immediate-mode GUI (the diagnostics console) and the synthesized clips (the
+    // audio system then starts with none).
+    bool gui = true;
+    bool synthesizeClips = true;
 };
 
-// The systems added; all set on success, all null when the render device could not be made.
+// The systems added; all set on success (the GUI unless left out), all null when the render device
+// could not be made.
 struct StandardSystems {
     TweenManager* tweens = nullptr;
     InputSystem* input = nullptr;

@@ -69,13 +69,17 @@ protected:
     }
 
     // Which systems MakeEngine adds: the tween manager alone (tests add the systems they need), or
-    // every standard system, as a headless run of the game has them.
+    // the standard systems of a headless run, less the diagnostics GUI and the synthesized clips
+    // (slow to make for every world, and read by no rule of the game).
     enum class Systems { Tweens, Standard };
     // An engine on the project's assets; with `persistent`, its start scene loaded as the game does.
     bb::Engine& MakeEngine(const char* persistent = nullptr, Systems systems = Systems::Tweens) {
         engine = std::make_unique<bb::Engine>();
         if (systems == Systems::Standard) {
-            EXPECT_TRUE(bb::AddStandardSystems(*engine, {}).ok());
+            bb::StandardSystemsConfig config;
+            config.gui = false;
+            config.synthesizeClips = false;
+            EXPECT_TRUE(bb::AddStandardSystems(*engine, std::move(config)).ok());
         } else {
             engine->AddSystem(std::make_unique<bb::TweenManager>());
         }
