@@ -4,6 +4,10 @@
 #include "engine/input/InputState.h"
 #include "engine/input/internal/InputNames.h"
 
+#include <algorithm>
+#include <fmt/format.h>
+#include <functional>
+
 namespace bb {
 
 bool ControlInput::Held(const InputState& s) const {
@@ -68,127 +72,120 @@ bool ControlInput::Parse(std::string_view text, ControlInput& out, std::string& 
 
 namespace {
 
-// A list of inputs at `where`; the ones in error are skipped.
-std::vector<ControlInput> ReadInputs(const nlohmann::json& j, const std::string& where,
-                                     std::vector<std::string>& errors) {
+using Errors = std::vector<std::string>;
+
+// Each entry is read on its own: a bad one is described in `errors` and skipped, the rest still
+// binds. True if `part` read fine.
+bool ReadPart(Errors& errors, const std::function<void()>& part) {
+    const ReadStatus status = ReadJson(part);
+    if (!status) errors.push_back(status.message());
+    return status.ok();
+}
+
+// Reports every member of object `j` that is not in `allowed`, each on its own.
+void ReportUnknownKeys(const JsonReader& j, std::initializer_list<std::string_view> allowed, Errors& errors) {
+    for (auto it = j.json().begin(); it != j.json().end(); ++it) {
+        if (std::find(allowed.begin(), allowed.end(), it.key()) != allowed.end()) continue;
+        ReadPart(errors, [&] {
+            j.Fail(fmt::format("unknown key \"{}\" (expected {})", it.key(), fmt::join(allowed, ", ")));
+        });
+    }
+}
+
+ControlInput ReadInput(const JsonReader& j) {
+    if (!j.json().is_string()) j.FailExpected("an input name");
+    ControlInput input;
+    std::string error;
+    if (!ControlInput::Parse(j.json().get<std::string>(), input, error)) j.Fail(error);
+    return input;
+}
+
+// A list of inputs; the ones in error are skipped.
+std::vector<ControlInput> ReadInputs(const JsonReader& j, Errors& errors) {
     std::vector<ControlInput> inputs;
-    if (!j.is_array()) {
-        errors.push_back(where + ": expected a list of inputs");
+    if (!ReadPart(errors, [&] {
+            if (!j.json().is_array()) j.FailExpected("a list of inputs");
+        })) {
         return inputs;
     }
-    for (std::size_t i = 0; i < j.size(); ++i) {
-        ControlInput input;
-        std::string error;
-        if (!j[i].is_string()) {
-            errors.push_back(where + "[" + std::to_string(i) + "]: expected an input name");
-        } else if (!ControlInput::Parse(j[i].get<std::string>(), input, error)) {
-            errors.push_back(where + "[" + std::to_string(i) + "]: " + error);
-        } else {
-            inputs.push_back(std::move(input));
-        }
-    }
+    for (std::size_t i = 0; i < j.size(); ++i)
+        ReadPart(errors, [&] { inputs.push_back(ReadInput(j[i])); });
     return inputs;
 }
 
-void ReadNumber(const nlohmann::json& axis, const char* key, float& out, const std::string& where,
-                std::vector<std::string>& errors) {
-    const auto it = axis.find(key);
-    if (it == axis.end()) return;
-    if (it->is_number() && it->get<float>() >= 0) {
-        out = it->get<float>();
-    } else {
-        errors.push_back(where + "." + key + ": expected a number of at least 0");
-    }
+// Member `key` of `axis` into `out` when present; `out` keeps its default on an error.
+void ReadNumber(const JsonReader& axis, const char* key, float& out, Errors& errors) {
+    const JsonReader j = axis[key];
+    if (!j.present()) return;
+    ReadPart(errors, [&] {
+        if (!j.json().is_number() || j.json().get<float>() < 0) j.Fail("expected a number of at least 0");
+        out = j.json().get<float>();
+    });
 }
 
-AxisBinding ReadAxis(const std::string& name, const nlohmann::json& j, std::vector<std::string>& errors) {
-    const std::string where = "controls.axes." + name;
+AxisBinding ReadAxis(const std::string& name, const JsonReader& j, Errors& errors) {
     AxisBinding axis;
     axis.name = name;
-    if (!j.is_object()) {
-        errors.push_back(where + ": expected an object");
-        return axis;
+    if (!ReadPart(errors, [&] { j.Object(); })) return axis;
+    ReportUnknownKeys(j, {"positive", "negative", "padAxis", "deadZone", "sensitivity", "gravity"}, errors);
+    if (j.Has("positive")) axis.positive = ReadInputs(j["positive"], errors);
+    if (j.Has("negative")) axis.negative = ReadInputs(j["negative"], errors);
+    if (const JsonReader padAxis = j["padAxis"]; padAxis.present()) {
+        ReadPart(errors, [&] {
+            if (!padAxis.json().is_string() || internal::PadAxisIndex(padAxis.json().get<std::string>()) < 0)
+                padAxis.Fail("expected a pad axis name (\"leftx\")");
+            axis.padAxis = padAxis.json().get<std::string>();
+        });
     }
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        const std::string& key = it.key();
-        if (key == "positive") {
-            axis.positive = ReadInputs(*it, where + ".positive", errors);
-        } else if (key == "negative") {
-            axis.negative = ReadInputs(*it, where + ".negative", errors);
-        } else if (key == "padAxis") {
-            if (it->is_string() && internal::PadAxisIndex(it->get<std::string>()) >= 0) {
-                axis.padAxis = it->get<std::string>();
-            } else {
-                errors.push_back(where + ".padAxis: expected a pad axis name (\"leftx\")");
-            }
-        } else if (key != "deadZone" && key != "sensitivity" && key != "gravity") {
-            errors.push_back(where + ": unknown key \"" + key + "\"");
-        }
-    }
-    ReadNumber(j, "deadZone", axis.deadZone, where, errors);
-    ReadNumber(j, "sensitivity", axis.sensitivity, where, errors);
-    ReadNumber(j, "gravity", axis.gravity, where, errors);
+    ReadNumber(j, "deadZone", axis.deadZone, errors);
+    ReadNumber(j, "sensitivity", axis.sensitivity, errors);
+    ReadNumber(j, "gravity", axis.gravity, errors);
     if (axis.deadZone >= 1) {
-        errors.push_back(where + ".deadZone: must be below 1");
+        ReadPart(errors, [&] { j["deadZone"].Fail("must be below 1"); });
         axis.deadZone = 0;
     }
     return axis;
 }
 
-// An object of NAME: VALUE members at `where`, each handed to `read`.
+StandInBinding ReadStandIn(const std::string& name, const JsonReader& j, Errors& errors) {
+    StandInBinding standIn;
+    std::string error;
+    if (!ControlInput::Parse(name, standIn.target, error)) j.Fail(error);
+    if (standIn.target.device == ControlInput::Device::PadButton)
+        j.Fail("only a key or a mouse button has stand-ins");
+    standIn.inputs = ReadInputs(j, errors);
+    return standIn;
+}
+
+// Member `key` of `controls`, an object of NAME: VALUE members, each handed to `read`.
 template <class Read>
-void ReadMembers(const nlohmann::json& controls, const char* key, std::vector<std::string>& errors,
-                 Read read) {
-    const auto it = controls.find(key);
-    if (it == controls.end()) return;
-    if (!it->is_object()) {
-        errors.push_back(std::string("controls.") + key + ": expected an object");
-        return;
-    }
-    for (auto member = it->begin(); member != it->end(); ++member)
-        read(member.key(), member.value());
+void ReadMembers(const JsonReader& controls, const char* key, Errors& errors, Read read) {
+    const JsonReader members = controls[key];
+    if (!members.present() || !ReadPart(errors, [&] { members.Object(); })) return;
+    members.ForEachMember(read);
 }
 
 } // namespace
 
-ControlBindings ControlBindings::FromJson(const nlohmann::json& controls, std::vector<std::string>& errors) {
+ControlBindings ControlBindings::FromJson(const JsonReader& controls, std::vector<std::string>& errors) {
     ControlBindings b;
-    if (!controls.is_object()) {
-        errors.push_back("\"controls\" must be an object");
-        return b;
-    }
-    for (auto it = controls.begin(); it != controls.end(); ++it) {
-        if (it.key() != "axes" && it.key() != "buttons" && it.key() != "standIns")
-            errors.push_back("controls: unknown key \"" + it.key() + "\"");
-    }
-    ReadMembers(controls, "axes", errors, [&](const std::string& name, const nlohmann::json& j) {
+    if (!controls.present() || !ReadPart(errors, [&] { controls.Object(); })) return b;
+    ReportUnknownKeys(controls, {"axes", "buttons", "standIns"}, errors);
+    ReadMembers(controls, "axes", errors, [&](const std::string& name, const JsonReader& j) {
         b.axes.push_back(ReadAxis(name, j, errors));
     });
-    ReadMembers(controls, "buttons", errors, [&](const std::string& name, const nlohmann::json& j) {
-        b.buttons.push_back({name, ReadInputs(j, "controls.buttons." + name, errors)});
+    ReadMembers(controls, "buttons", errors, [&](const std::string& name, const JsonReader& j) {
+        b.buttons.push_back({name, ReadInputs(j, errors)});
     });
-    ReadMembers(controls, "standIns", errors, [&](const std::string& name, const nlohmann::json& j) {
-        const std::string where = "controls.standIns." + name;
-        StandInBinding standIn;
-        std::string error;
-        if (!ControlInput::Parse(name, standIn.target, error)) {
-            errors.push_back(where + ": " + error);
-        } else if (standIn.target.device == ControlInput::Device::PadButton) {
-            errors.push_back(where + ": only a key or a mouse button has stand-ins");
-        } else {
-            standIn.inputs = ReadInputs(j, where, errors);
-            b.standIns.push_back(std::move(standIn));
-        }
+    ReadMembers(controls, "standIns", errors, [&](const std::string& name, const JsonReader& j) {
+        ReadPart(errors, [&] { b.standIns.push_back(ReadStandIn(name, j, errors)); });
     });
     return b;
 }
 
 ControlBindings ControlBindings::FromProject(const ProjectSettings& project,
                                              std::vector<std::string>& errors) {
-    const nlohmann::json& raw = project.raw();
-    const auto controls = raw.find("controls");
-    if (controls == raw.end()) return {};
-    return FromJson(*controls, errors);
+    return FromJson(project.reader()["controls"], errors);
 }
 
 } // namespace bb

@@ -7,7 +7,8 @@
 // An input is written "key:NAME", "pad:NAME" or "mouse:NAME" with the names of
 // docs/input-script.md ("key:space", "pad:dpleft", "mouse:right").
 
-#include <nlohmann/json.hpp>
+#include "engine/io/JsonReader.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,8 +57,9 @@ struct ControlBindings {
     std::vector<ButtonBinding> buttons;
     std::vector<StandInBinding> standIns;
 
-    // Reads a "controls" object; entries in error are skipped and described in `errors`.
-    static ControlBindings FromJson(const nlohmann::json& controls, std::vector<std::string>& errors);
+    // Reads a "controls" object (none when absent); entries in error are skipped and described in
+    // `errors`, each naming the file and JSON path ("project.json: controls.buttons.Jump[1]: ...").
+    static ControlBindings FromJson(const JsonReader& controls, std::vector<std::string>& errors);
     // The project's "controls" (none when it has no such member).
     static ControlBindings FromProject(const ProjectSettings& project, std::vector<std::string>& errors);
 };

@@ -5,6 +5,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputState.h"
 #include "engine/input/InputSystem.h"
+#include "engine/io/Log.h"
 
 #include <filesystem>
 #include <fstream>
@@ -27,9 +28,15 @@ const char* kBindings = R"({
     "buttons": {"Jump": ["key:space", "pad:a"]},
     "standIns": {"key:f": ["pad:x"], "key:e": ["pad:y"], "mouse:right": ["pad:rightshoulder"]}})";
 
+// Reads `controls` as the "controls" of a project file; what went wrong goes to `errors`.
+ControlBindings Read(const char* controls, std::vector<std::string>& errors) {
+    const nlohmann::json project = {{"controls", nlohmann::json::parse(controls)}};
+    return ControlBindings::FromJson(JsonReader(project, "project.json")["controls"], errors);
+}
+
 ControlBindings Bindings(const char* json = kBindings) {
     std::vector<std::string> errors;
-    ControlBindings b = ControlBindings::FromJson(nlohmann::json::parse(json), errors);
+    ControlBindings b = Read(json, errors);
     EXPECT_TRUE(errors.empty()) << errors.front();
     return b;
 }
@@ -187,30 +194,94 @@ TEST(GameControls, TheProjectFileBindsTheControlsOnTheFirstFrame) {
 TEST(ControlBindings, EntriesInErrorAreSkippedAndNamed) {
     struct Case {
         const char* json;
-        const char* error;
+        const char* error; // how the message starts
     };
     const Case cases[] = {
-        {R"({"buttons": {"Jump": ["space"]}})", "controls.buttons.Jump[0]: \"space\" is no input"},
-        {R"({"buttons": {"Jump": ["pad:z"]}})", "\"pad:z\" is no input"},
-        {R"({"buttons": {"Jump": ["mouse:side"]}})", "\"mouse:side\" is no input"},
-        {R"({"buttons": {"Jump": ["key:nosuchkey"]}})", "\"key:nosuchkey\" is no input"},
-        {R"({"buttons": {"Jump": "key:space"}})", "controls.buttons.Jump: expected a list of inputs"},
-        {R"({"axes": {"H": {"padAxis": "leftz"}}})", "controls.axes.H.padAxis: expected a pad axis name"},
-        {R"({"axes": {"H": {"gravity": -1}}})", "controls.axes.H.gravity: expected a number of at least 0"},
-        {R"({"axes": {"H": {"deadZone": 1}}})", "controls.axes.H.deadZone: must be below 1"},
-        {R"({"axes": {"H": {"positve": []}}})", "controls.axes.H: unknown key \"positve\""},
-        {R"({"standIns": {"pad:a": ["key:x"]}})", "only a key or a mouse button has stand-ins"},
-        {R"({"keys": {}})", "controls: unknown key \"keys\""},
-        {R"([])", "\"controls\" must be an object"},
+        {R"({"buttons": {"Jump": ["space"]}})",
+         "project.json: controls.buttons.Jump[0]: \"space\" is no input"},
+        {R"({"buttons": {"Jump": ["pad:z"]}})",
+         "project.json: controls.buttons.Jump[0]: \"pad:z\" is no input"},
+        {R"({"buttons": {"Jump": ["mouse:side"]}})",
+         "project.json: controls.buttons.Jump[0]: \"mouse:side\" is no input"},
+        {R"({"buttons": {"Jump": ["key:nosuchkey"]}})",
+         "project.json: controls.buttons.Jump[0]: \"key:nosuchkey\" is no input"},
+        {R"({"buttons": {"Jump": [3]}})",
+         "project.json: controls.buttons.Jump[0]: expected an input name, found an integer"},
+        {R"({"buttons": {"Jump": "key:space"}})",
+         "project.json: controls.buttons.Jump: expected a list of inputs, found a string"},
+        {R"({"buttons": []})", "project.json: controls.buttons: expected an object, found a list"},
+        {R"({"axes": {"H": {"padAxis": "leftz"}}})",
+         "project.json: controls.axes.H.padAxis: expected a pad axis name"},
+        {R"({"axes": {"H": {"gravity": -1}}})",
+         "project.json: controls.axes.H.gravity: expected a number of at least 0"},
+        {R"({"axes": {"H": {"deadZone": 1}}})", "project.json: controls.axes.H.deadZone: must be below 1"},
+        {R"({"axes": {"H": {"positve": []}}})", "project.json: controls.axes.H: unknown key \"positve\""},
+        {R"({"axes": {"H": 1}})", "project.json: controls.axes.H: expected an object, found an integer"},
+        {R"({"standIns": {"pad:a": ["key:x"]}})",
+         "project.json: controls.standIns.pad:a: only a key or a mouse button has stand-ins"},
+        {R"({"standIns": {"f": ["key:x"]}})", "project.json: controls.standIns.f: \"f\" is no input"},
+        {R"({"keys": {}})", "project.json: controls: unknown key \"keys\""},
+        {R"([])", "project.json: controls: expected an object, found a list"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> errors;
-        const ControlBindings b = ControlBindings::FromJson(nlohmann::json::parse(c.json), errors);
+        const ControlBindings b = Read(c.json, errors);
         ASSERT_EQ(errors.size(), 1u) << c.json;
-        EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+        EXPECT_TRUE(errors[0].starts_with(c.error)) << errors[0];
         for (const ButtonBinding& button : b.buttons)
             EXPECT_TRUE(button.inputs.empty()) << c.json << ": the bad input is skipped";
+        EXPECT_TRUE(b.standIns.empty()) << c.json << ": the bad stand-in is skipped";
     }
+}
+
+TEST(ControlBindings, EachBadEntryIsReportedOnItsOwnAndTheRestStillBinds) {
+    std::vector<std::string> errors;
+    const ControlBindings b = Read(R"({
+        "axes": {"H": {"positive": ["key:d", "key:nope", "key:right"], "gravity": -1, "sensitivity": 5}},
+        "buttons": {"Fire": "key:x", "Jump": ["key:space", 7, "pad:a"]},
+        "standIns": {"pad:a": ["key:x"], "key:f": ["pad:x"]},
+        "keys": {}})",
+                                   errors);
+    const char* expected[] = {
+        "project.json: controls: unknown key \"keys\"", "project.json: controls.axes.H.positive[1]: ",
+        "project.json: controls.axes.H.gravity: ",      "project.json: controls.buttons.Fire: ",
+        "project.json: controls.buttons.Jump[1]: ",     "project.json: controls.standIns.pad:a: ",
+    };
+    ASSERT_EQ(errors.size(), std::size(expected));
+    for (std::size_t i = 0; i < errors.size(); ++i)
+        EXPECT_TRUE(errors[i].starts_with(expected[i])) << errors[i];
+    ASSERT_EQ(b.axes.size(), 1u);
+    EXPECT_EQ(b.axes[0].positive.size(), 2u);
+    EXPECT_EQ(b.axes[0].gravity, 3.0f) << "the default stays";
+    EXPECT_EQ(b.axes[0].sensitivity, 5.0f);
+    ASSERT_EQ(b.buttons.size(), 2u);
+    EXPECT_EQ(b.buttons[1].name, "Jump");
+    EXPECT_EQ(b.buttons[1].inputs.size(), 2u);
+    ASSERT_EQ(b.standIns.size(), 1u);
+    EXPECT_EQ(b.standIns[0].target.name, "f");
+}
+
+TEST(ControlBindings, TheLogNamesTheProjectFileAndThePath) {
+    const auto root = std::filesystem::path(BUGBOUND_TEST_TMP) / "controls-project-bad";
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "project.json") << R"({"controls": {"buttons": {"Fire": ["key:x", "key:nope"]}}})";
+    std::vector<std::string> lines;
+    const int id = Log::Subscribe([&](const LogMessage& m) {
+        if (m.level == LogLevel::Error) lines.push_back(m.text);
+    });
+    {
+        EngineConfig config;
+        config.headless = true;
+        config.assetRoot = root;
+        Engine engine(config);
+        engine.AddSystem(std::make_unique<InputSystem>());
+        engine.Step(0.1);
+    }
+    Log::Unsubscribe(id);
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string expected =
+        "Project settings: " + (root / "project.json").string() + ": controls.buttons.Fire[1]: \"key:nope\"";
+    EXPECT_TRUE(lines[0].starts_with(expected)) << lines[0];
 }
 
 } // namespace
