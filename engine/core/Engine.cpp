@@ -6,7 +6,9 @@
 #include "engine/core/internal/ObjectCopier.h"
 #include "engine/core/internal/RoutineScheduler.h"
 #include "engine/core/internal/TemplateStore.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/Log.h"
+#include "engine/io/Preferences.h"
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
@@ -32,9 +34,10 @@ Engine::Engine(EngineConfig config)
     : m_config(std::move(config)), m_assetRoot(ResolveAssetRoot(m_config.assetRoot)),
       m_settings(std::make_unique<ProjectSettings>()), m_lists(std::make_unique<internal::ComponentLists>()),
       m_routines(std::make_unique<internal::RoutineScheduler>(m_time)),
-      m_tweens(std::make_unique<TweenManager>()), m_templates(std::make_unique<TemplateStore>(*this)),
-      m_previous(g_current) {
+      m_tweens(std::make_unique<TweenManager>()), m_files(std::make_unique<FileWriter>(m_config.files)),
+      m_templates(std::make_unique<TemplateStore>(*this)), m_previous(g_current) {
     g_current = this;
+    Preferences::UseWriter(m_files.get());
     const auto settingsFile = m_assetRoot / "project.json";
     if (std::filesystem::exists(settingsFile)) {
         std::string error;
@@ -58,6 +61,8 @@ Engine::~Engine() {
     m_objects.clear();
     m_templates.reset();
     m_systems.clear();
+    m_files->Flush(); // what OnDisable and OnDestroy saved
+    Preferences::UseWriter(m_previous ? m_previous->m_files.get() : nullptr);
     g_current = m_previous;
 }
 
@@ -77,6 +82,7 @@ void Engine::Step(double realSeconds) {
     ++m_time.frameCount;
     Log::SetFrame(m_time.frameCount);
     Log::DeliverQueued();
+    m_files->BeginFrame(m_time.frameCount);
     InstantiatePendingScenes(); // 1
     for (auto& s : m_systems)
         s->PollInput(*this);  // 2
@@ -175,6 +181,7 @@ void Engine::Quit() {
             if (c->isActiveAndEnabled()) c->OnApplicationQuit();
         }
     }
+    m_files->Flush(); // nothing asked for is lost at a clean quit
     g_current = previous ? previous : this;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/io/FileWriterConfig.h"
 
 #include <filesystem>
 #include <memory>
@@ -17,6 +18,7 @@
 
 namespace bb {
 
+class FileWriter;
 class TweenManager;
 class ProjectSettings;
 class TemplateStore;
@@ -28,6 +30,9 @@ class ComponentLists;
 struct EngineConfig {
     std::filesystem::path assetRoot; // empty: the source tree's assets/ (or $BUGBOUND_ASSETS)
     bool headless = true;
+    // The durable writes' background writer. Keep waitForReports on wherever the frame time is
+    // fixed, so that write errors reach the log at the same frames every run.
+    FileWriterConfig files;
 };
 
 class Engine {
@@ -49,7 +54,8 @@ public:
     // Asks the loop to stop after this frame (a quit event, Exit in the menu).
     void RequestQuit() { m_quitRequested = true; }
     bool quitRequested() const { return m_quitRequested; }
-    // Runs OnApplicationQuit on every component, once. The destructor calls it if nobody has.
+    // Runs OnApplicationQuit on every component, once, then waits for the queued file writes. The
+    // destructor calls it if nobody has.
     void Quit();
     bool quitting() const { return m_quitting; }
 
@@ -97,6 +103,9 @@ public:
     // ---- routines, tweens, systems -----------------------------------------------------------
     internal::RoutineScheduler& routines() { return *m_routines; }
     TweenManager& tweens() { return *m_tweens; }
+    // Durable file writes off the main thread (save files, prefs). Preferences use this one while
+    // the engine is current.
+    FileWriter& files() { return *m_files; }
     // Adds a frame system; systems run in the order added.
     template <class T> T& AddSystem(std::unique_ptr<T> system) {
         T& ref = *system;
@@ -159,6 +168,7 @@ private:
     std::unique_ptr<internal::ComponentLists> m_lists;
     std::unique_ptr<internal::RoutineScheduler> m_routines;
     std::unique_ptr<TweenManager> m_tweens;
+    std::unique_ptr<FileWriter> m_files;
     std::unique_ptr<TemplateStore> m_templates;
     std::vector<std::unique_ptr<EngineSystem>> m_systems;
     std::vector<PendingLoad> m_pendingLoads;
