@@ -30,7 +30,7 @@ class ComponentLists;
 struct EngineConfig {
     std::filesystem::path assetRoot; // empty: the source tree's assets/ (or $BUGBOUND_ASSETS)
     bool headless = true;
-    // The durable writes' background writer. Keep waitForReports on wherever the frame time is
+    // The durable writes' background writer. Keep it deterministic wherever the frame time is
     // fixed, so that write errors reach the log at the same frames every run.
     FileWriterConfig files;
 };

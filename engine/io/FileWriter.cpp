@@ -5,6 +5,7 @@
 #include <chrono>
 #include <exception>
 #include <fmt/format.h>
+#include <vector>
 
 namespace bb {
 
@@ -61,13 +62,16 @@ void FileWriter::Write(const fs::path& path, std::string bytes) {
     File& file = m_files[key];
     const std::uint64_t sequence = ++m_sequence;
     ++m_stats.requested;
-    if (file.waiting) {
-        ++m_stats.replaced; // keeps its place in the order: the older content is simply never written
+    if (!m_config.deterministic && !file.waiting.empty()) {
+        // The older content is never written; its place in the order is the newer one's.
+        Job& job = file.waiting.back();
+        std::erase_if(m_requests, [&](const Request& r) { return r.sequence == job.sequence; });
+        job = {sequence, std::move(bytes)};
+        ++m_stats.replaced;
     } else {
+        file.waiting.push_back({sequence, std::move(bytes)});
         m_ready.push_back(key);
     }
-    file.waiting = std::move(bytes);
-    file.waitingSequence = sequence;
     m_requests.push_back(Request{sequence, m_frame, key, false, {}});
     lock.unlock();
     m_work.notify_one();
@@ -93,12 +97,13 @@ void FileWriter::Flush(const fs::path& path) {
     const auto it = m_files.find(key);
     if (it == m_files.end()) return;
     m_done.wait(lock, [&] { return Idle(it->second); });
-    // Only this file's requests are due; the others keep their place.
-    std::deque<Request> others;
-    std::deque<Request> mine;
-    for (Request& r : m_requests)
-        (r.path == key ? mine : others).push_back(std::move(r));
-    m_requests = std::move(others);
+    // Only this file's reports are due now; the others keep their frames.
+    std::vector<Request> mine;
+    std::erase_if(m_requests, [&](Request& r) {
+        if (r.path != key) return false;
+        mine.push_back(std::move(r));
+        return true;
+    });
     lock.unlock();
     for (const Request& r : mine)
         Report(r);
@@ -111,14 +116,11 @@ void FileWriter::Forget(const fs::path& path) {
     const auto it = m_files.find(key);
     if (it == m_files.end()) return;
     File& file = it->second;
-    if (file.waiting) {
-        file.waiting.reset();
-        ++m_stats.replaced;
-        std::erase(m_ready, key);
-    }
+    m_stats.replaced += file.waiting.size();
+    file.waiting.clear();
+    std::erase(m_ready, key);
     m_done.wait(lock, [&] { return !file.busy; });
     file.lastWritten.reset();
-    file.failing = false;
     std::erase_if(m_requests, [&](const Request& r) { return r.path == key; });
 }
 
@@ -129,7 +131,7 @@ void FileWriter::BeginFrame(std::uint64_t frame) {
     MainThreadTimer timer(m_mainSeconds);
     const std::uint64_t lag = m_config.reportLagFrames;
     ReportLocked(
-        lock, [frame, lag](const Request& r) { return r.frame + lag <= frame; }, m_config.waitForReports);
+        lock, [frame, lag](const Request& r) { return r.frame + lag <= frame; }, m_config.deterministic);
 }
 
 FileWriterStats FileWriter::stats() const {
@@ -155,28 +157,7 @@ template <class Due> void FileWriter::ReportLocked(std::unique_lock<std::mutex>&
 }
 
 void FileWriter::Report(const Request& request) {
-    File* file = nullptr;
-    {
-        std::lock_guard lock(m_mutex);
-        file = &m_files[request.path];
-    }
-    if (!request.result.ok && !file->failing) {
-        file->failing = true;
-        Log::Error("Cannot save {}: {}", request.path, request.result.error);
-    } else if (request.result.ok && file->failing) {
-        file->failing = false;
-        Log::Info("Saved {} again", request.path);
-    }
-}
-
-void FileWriter::Resolve(const std::string& path, std::uint64_t sequence, const WriteResult& result) {
-    for (Request& r : m_requests) {
-        if (r.sequence > sequence) break;
-        if (r.path == path && !r.resolved) {
-            r.resolved = true;
-            r.result = result;
-        }
-    }
+    if (!request.result.ok) Log::Error("Cannot save {}: {}", request.path, request.result.error);
 }
 
 // ---- the writer thread -------------------------------------------------------------------------
@@ -193,19 +174,18 @@ void FileWriter::Run() {
         const std::string key = std::move(m_ready.front());
         m_ready.pop_front();
         File& file = m_files[key];
-        std::string bytes = std::move(*file.waiting);
-        const std::uint64_t sequence = file.waitingSequence;
-        file.waiting.reset();
+        Job job = std::move(file.waiting.front());
+        file.waiting.pop_front();
         file.busy = true;
         lock.unlock();
 
-        const bool same = file.lastWritten == bytes;
+        const bool same = file.lastWritten == job.bytes;
         WriteResult result{true, {}};
-        if (!same) result = CallWrite(m_config.write, key, bytes);
         if (!same) {
+            result = CallWrite(m_config.write, key, job.bytes);
             // After a failure the file may hold either content (a failed folder sync leaves the new one).
             if (result.ok) {
-                file.lastWritten = std::move(bytes);
+                file.lastWritten = std::move(job.bytes);
             } else {
                 file.lastWritten.reset();
             }
@@ -215,7 +195,12 @@ void FileWriter::Run() {
         file.busy = false;
         ++(same ? m_stats.skipped : m_stats.written);
         if (!result.ok) ++m_stats.failed;
-        Resolve(key, sequence, result);
+        for (Request& r : m_requests) {
+            if (r.sequence != job.sequence) continue;
+            r.resolved = true;
+            r.result = std::move(result);
+            break;
+        }
         m_done.notify_all();
     }
 }

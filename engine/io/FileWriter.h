@@ -2,18 +2,18 @@
 // FileWriter: makes durable whole-file writes on one background thread, so that a save never
 // stalls a frame. The engine owns one (Engine::files()); save files and prefs go through it.
 //
-// - One queue per file: a request replaces the file's request still waiting, so the newest content
-//   always wins and an older content is never written after a newer one. Files are written in the
-//   order their first waiting request came.
+// - One queue per file, written in the order the requests came; an older content of a file is never
+//   written after a newer one. Unless deterministic, a request replaces the file's request still
+//   waiting, so a busy disk writes only the newest content.
 // - Each write is WriteFileAtomic's: after a kill at any moment a file holds its old or its new
 //   complete content. A kill loses only the requests still waiting.
 // - A request whose bytes equal what this writer last wrote to that file is skipped.
-// - Outcomes reach the log on the main thread only, at fixed frames: a request made in frame N is
-//   reported at the start of frame N + reportLagFrames (or at a flush, if sooner). A file's first
-//   failure logs an error naming it and the reason; later failures of the same file stay quiet
-//   until a write of it succeeds again, which logs a line saying so. With waitForReports the
-//   report frame waits for the write, so a run with a fixed frame time logs the same lines at the
-//   same frames however fast the disk is; without it, a report waits until the write is done.
+// - A failed write logs an error naming the file and the reason, on the main thread only. Reports
+//   are due at the start of frame N + reportLagFrames for a request made in frame N (or at a flush
+//   of its file, if sooner). Deterministic, a due report waits for its write and every request is
+//   written (none replaced), so a run with a fixed frame time logs the same lines at the same frames
+//   however fast the disk and the thread are; otherwise a report waits until its write is done, and
+//   a replaced request has none of its own.
 //
 // Every public function is for the main thread (the one that made the writer).
 
@@ -66,26 +66,26 @@ public:
     double mainThreadSeconds() const { return m_mainSeconds; }
 
 private:
+    struct Job {
+        std::uint64_t sequence = 0;
+        std::string bytes;
+    };
     struct File {
-        std::optional<std::string> waiting; // the newest content not yet taken by the thread
-        std::uint64_t waitingSequence = 0;
+        std::deque<Job> waiting;                // not yet taken by the thread; one unless deterministic
         bool busy = false;                      // the thread is writing it
         std::optional<std::string> lastWritten; // touched by the thread only while busy
-        bool failing = false;                   // main thread: the last reported outcome failed
     };
     struct Request {
         std::uint64_t sequence = 0;
         std::uint64_t frame = 0;
         std::string path;
-        bool resolved = false; // written (or skipped), possibly as part of a newer request
+        bool resolved = false; // written or skipped
         WriteResult result;
     };
 
     void Run();
     void StartThread();
-    // Lock held. Marks the requests of `path` up to `sequence` resolved with `result`.
-    void Resolve(const std::string& path, std::uint64_t sequence, const WriteResult& result);
-    bool Idle(const File& file) const { return !file.waiting && !file.busy; }
+    bool Idle(const File& file) const { return file.waiting.empty() && !file.busy; }
     // Lock held; unlocks while logging. Reports the front requests that `due` accepts, in order;
     // with `wait`, waits for each to resolve, otherwise stops at the first unresolved one.
     template <class Due> void ReportLocked(std::unique_lock<std::mutex>& lock, Due due, bool wait);
@@ -96,7 +96,7 @@ private:
     std::condition_variable m_work; // the thread waits here for requests
     std::condition_variable m_done; // the main thread waits here for writes
     std::map<std::string, File> m_files;
-    std::deque<std::string> m_ready; // files with a waiting request, in the order they came
+    std::deque<std::string> m_ready; // the file of each waiting request, in the order they came
     std::deque<Request> m_requests;  // not yet reported, in the order made
     std::uint64_t m_sequence = 0;
     std::uint64_t m_frame = 0;

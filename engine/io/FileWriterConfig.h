@@ -18,7 +18,7 @@ using WriteFunction = std::function<WriteResult(const std::filesystem::path&, st
 struct FileWriterConfig {
     WriteFunction write;                // empty: WriteFileAtomic
     std::uint64_t reportLagFrames = 30; // frames from a request to the report of its outcome
-    bool waitForReports = true;         // the report frame waits for the write (deterministic logs)
+    bool deterministic = true;          // reports at fixed frames and no request replaced (see FileWriter)
 };
 
 } // namespace bb

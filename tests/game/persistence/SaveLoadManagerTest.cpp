@@ -3,6 +3,9 @@
 #include "game/persistence/SaveFormat.h"
 #include "game/support/GameTest.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using bb::LogLevel;
@@ -190,6 +193,35 @@ TEST_F(SaveFiles, ClearDataDeletesTheFilesPresentAndReplacesTheRecordsWithoutWri
     EXPECT_EQ(m.settingData().Music, 1.0f);
     EXPECT_FALSE(m.gameData().SaveLevel.has_value());
     EXPECT_TRUE(Lines(LogLevel::Error).empty());
+}
+
+TEST_F(SaveFiles, ClearDataDropsTheQueuedWritesSoThatNoneBringsAFileBack) {
+    bb::EngineConfig config;
+    config.files.write = [](const fs::path& path, std::string_view bytes) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30)); // a busy disk
+        return bb::WriteFileAtomic(path, bytes);
+    };
+    engine = std::make_unique<bb::Engine>(config);
+    manager = engine->CreateObject("SaveLoadManager")->AddComponent<SaveLoadManager>();
+    Step();
+    manager->SavePlayer(); // a new record
+    FlushWrites();
+    manager->playerData().BugLogCount = 4;
+    manager->SavePlayer(); // under way when the reset comes
+    manager->SaveSetting();
+    manager->Save();
+    manager->ClearData();
+    EXPECT_TRUE(DataFiles().empty());
+
+    manager->SavePlayer(); // the same text as the first write: written again all the same
+    EXPECT_EQ(Saved("dataPlayer.sav"), Fixture("newPlayer.sav"));
+}
+
+TEST_F(SaveFiles, AReadSeesTheWriteAskedForJustBefore) {
+    SaveLoadManager& m = StartManager();
+    m.playerData().BugLogCount = 9;
+    m.SavePlayer();
+    EXPECT_EQ(m.LoadPlayer()->BugLogCount, 9);
 }
 
 TEST_F(SaveFiles, EveryStartGameEventHandsTheLiveRecordsOnInOrder) {
