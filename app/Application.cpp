@@ -2,10 +2,13 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FramePacer.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Random.h"
 #include "engine/gui/GuiSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/Log.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/DesktopHost.h"
@@ -27,7 +30,6 @@
 namespace app {
 
 namespace {
-constexpr double kWindowFrameSeconds = 1.0 / 60.0;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "bugbound: %s\n", message.c_str());
@@ -39,6 +41,7 @@ std::unique_ptr<bb::RenderDevice> MakeRenderDevice(const Options& o, std::string
     bb::RenderDeviceConfig config;
     config.width = o.width;
     config.height = o.height;
+    config.vsync = !o.fps; // a cap paces by sleeping: one pacing, never both
     config.backend = !o.headless            ? bb::RenderBackend::Window
                      : o.screenshot.empty() ? bb::RenderBackend::Null
                                             : bb::RenderBackend::Surface;
@@ -49,6 +52,25 @@ bool ScreenshotFolderExists(const std::string& file) {
     const std::filesystem::path folder = std::filesystem::path(file).parent_path();
     std::error_code ec;
     return folder.empty() || std::filesystem::is_directory(folder, ec);
+}
+
+const char* PacingName(bb::Pacing pacing) {
+    switch (pacing) {
+    case bb::Pacing::Vsync:
+        return "vsync";
+    case bb::Pacing::Sleep:
+        return "sleep";
+    case bb::Pacing::None:
+        break;
+    }
+    return "none";
+}
+
+// Seconds on the steady clock since the first call.
+double Now() {
+    using Clock = std::chrono::steady_clock;
+    static const Clock::time_point origin = Clock::now();
+    return std::chrono::duration<double>(Clock::now() - origin).count();
 }
 } // namespace
 
@@ -83,9 +105,17 @@ int Application::Run() {
     bb::Platform::Parse(o.platform, platform); // the command line accepts only known names
     bb::Platform::Set(platform);
 
+    bb::FrameStats frameStats;
+    if (!o.frameStats.empty()) {
+        std::string error;
+        if (!frameStats.Open(o.frameStats, error)) return Fail("--frame-stats: " + error);
+    }
+
     bb::EngineConfig config;
     config.assetRoot = o.assets;
     config.headless = o.headless;
+    // With a fixed frame time the run is a replay: write errors must come at the same frames.
+    config.files.deterministic = o.dt.has_value();
     bb::Engine engine(config);
     auto& input = engine.AddSystem(std::make_unique<bb::InputSystem>());
     input.SetScript(std::move(script));
@@ -122,22 +152,30 @@ int Application::Run() {
     bb::Log::Info("Bugbound starting{}", o.headless ? " (headless)" : "");
     if (!engine.LoadPersistentScene(o.scene)) return 1;
 
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    const int refresh = window ? window->refreshRate() : 0;
+    bb::FramePacer pacer({window != nullptr, render.device().presentWaitsForVsync(), o.fps,
+                          refresh > 0 ? static_cast<double>(refresh) : bb::FramePacer::kDefaultFps});
+    if (window) bb::Log::Info("Frame pacing: {}", PacingName(pacer.pacing()));
+    double last = Now();
     while (!engine.quitRequested() && (o.frames == 0 || engine.time().frameCount < o.frames)) {
-        double dt = kWindowFrameSeconds;
-        if (o.dt) {
-            dt = *o.dt;
-        } else {
-            const auto now = Clock::now();
-            dt = std::chrono::duration<double>(now - last).count();
-            last = now;
-        }
+        const double start = Now();
+        const double interval = engine.time().frameCount == 0 ? 0.0 : start - last;
+        const double dt = o.dt ? *o.dt : start - last;
+        last = start;
+        const double writes = engine.files().mainThreadSeconds();
         engine.Step(dt);
-        if (!o.dt && !o.headless)
-            std::this_thread::sleep_until(last + std::chrono::duration<double>(kWindowFrameSeconds));
+        const double end = Now();
+        const double next = pacer.NextFrameStart(end);
+        if (pacer.fellBackToSleep()) bb::Log::Info("Presents do not wait for vsync here; pacing by sleep");
+        if (next > end) std::this_thread::sleep_for(std::chrono::duration<double>(next - end));
+        if (o.frameStats.empty()) continue;
+        const double present = render.stats().presentSeconds;
+        frameStats.Add({engine.time().frameCount, interval, end - start - present, present,
+                        engine.files().mainThreadSeconds() - writes, Now() - end});
     }
+    const double quitWrites = engine.files().mainThreadSeconds();
     engine.Quit();
+    frameStats.Close(engine.files().mainThreadSeconds() - quitWrites);
     bb::Log::Info("Stopped after {} frames", engine.time().frameCount);
     if (!o.screenshot.empty() && !render.screenshotWritten()) {
         // Written when its frame is drawn; a run that ended sooner (or could not write) fails.

@@ -69,6 +69,8 @@ public:
         (void)pitch;
         return nullptr;
     }
+    // True when Present waits for the display's vertical sync.
+    virtual bool presentWaitsForVsync() const { return false; }
     // The output size in pixels (the window's drawable, or the surface).
     virtual IntSize outputSize() const = 0;
 

@@ -117,6 +117,12 @@ std::string SdlRenderDevice::backendName() const {
     return "sdl";
 }
 
+bool SdlRenderDevice::presentWaitsForVsync() const {
+    SDL_RendererInfo info;
+    return m_window && m_renderer && SDL_GetRendererInfo(m_renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
 IntSize SdlRenderDevice::outputSize() const {
     if (m_surface) return {m_surface->w, m_surface->h};
     IntSize s;
