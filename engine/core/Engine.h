@@ -103,8 +103,8 @@ public:
     // ---- routines, tweens, systems -----------------------------------------------------------
     internal::RoutineScheduler& routines() { return *m_routines; }
     TweenManager& tweens() { return *m_tweens; }
-    // Durable file writes off the main thread (save files, prefs). Preferences use this one while
-    // the engine is current.
+    // Durable file writes off the main thread (save files, prefs). Preferences use the newest
+    // engine's while it lives.
     FileWriter& files() { return *m_files; }
     // Adds a frame system; systems run in the order added.
     template <class T> T& AddSystem(std::unique_ptr<T> system) {

@@ -54,8 +54,6 @@ public:
     // and closes the file. Nothing happens without an open file.
     void Close(double quitWrites);
 
-    const std::vector<FrameSample>& samples() const { return m_samples; }
-
 private:
     std::FILE* m_file = nullptr;
     std::vector<FrameSample> m_samples;
