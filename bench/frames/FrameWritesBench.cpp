@@ -84,11 +84,12 @@ void RunRoute(benchmark::State& state, bool onThread) {
         return bb::WriteFileAtomic(path, bytes);
     };
     bb::Engine engine(config);
-    auto& input = engine.AddSystem(std::make_unique<bb::InputSystem>());
-    engine.AddSystem(std::make_unique<bb::PhysicsSystem>());
-    engine.AddSystem(
-        std::make_unique<bb::JavaBridge>(std::make_unique<bb::DesktopHost>(bb::HostLogin::Succeed)));
-    engine.AddSystem(std::make_unique<bb::RenderSystem>(std::make_unique<bb::NullRenderDevice>()));
+    const bb::StandardSystems systems = bb::AddStandardSystems(engine, {});
+    if (!systems.ok()) {
+        state.SkipWithError(systems.error.c_str());
+        return;
+    }
+    bb::InputSystem& input = *systems.input;
     if (!engine.LoadPersistentScene("Persistent")) {
         state.SkipWithError("the persistent scene did not load");
         return;

@@ -1,19 +1,15 @@
 #pragma once
-// What the chapter benchmarks share: a fresh install, the game's headless systems, and a new game
-// started from the menu with its opening conversation dismissed, so the measured frames are play.
+// What the chapter benchmarks share: a fresh install, the standard systems as a headless run has
+// them, and a new game started from the menu with its opening conversation dismissed, so the
+// measured frames are play.
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Log.h"
 #include "engine/io/Preferences.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/platform/DesktopHost.h"
-#include "engine/platform/JavaBridge.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/null/NullRenderDevice.h"
+#include "engine/systems/StandardSystems.h"
 #include "game/dialogue/DialogueManager.h"
-#include "game/framework/TestReset.h"
 #include "game/ui/MenuUI.h"
 
 #include <benchmark/benchmark.h>
@@ -23,25 +19,25 @@ namespace benchgame {
 
 constexpr double kDt = 1.0 / 60;
 
-// A new data folder and the process as freshly started (the benchmark library calls a benchmark
-// function more than once).
+// A new data folder and preferences, as on a fresh install (the benchmark library calls a benchmark
+// function more than once; what a run keeps lives in its engine, which starts clean).
 inline void FreshInstall(const char* folder) {
     const auto data = std::filesystem::temp_directory_path() / folder;
     std::filesystem::remove_all(data);
     bb::DataFolder::SetOverride(data);
     bb::Log::SetStderrEnabled(false);
     bb::Preferences::Reset();
-    game::ResetProcessStateForTests();
 }
 
-// Adds the headless systems, starts a new game from the menu, dismisses the opening conversation
+// Adds the standard systems, starts a new game from the menu, dismisses the opening conversation
 // with key presses and returns the character in Level1; nullptr (with the reason set) on failure.
 inline bb::SceneObject* StartNewGame(bb::Engine& engine, benchmark::State& state) {
-    auto& input = engine.AddSystem(std::make_unique<bb::InputSystem>());
-    engine.AddSystem(std::make_unique<bb::PhysicsSystem>());
-    engine.AddSystem(
-        std::make_unique<bb::JavaBridge>(std::make_unique<bb::DesktopHost>(bb::HostLogin::Succeed)));
-    engine.AddSystem(std::make_unique<bb::RenderSystem>(std::make_unique<bb::NullRenderDevice>()));
+    const bb::StandardSystems systems = bb::AddStandardSystems(engine, {});
+    if (!systems.ok()) {
+        state.SkipWithError(systems.error.c_str());
+        return nullptr;
+    }
+    bb::InputSystem& input = *systems.input;
     if (!engine.LoadPersistentScene("Persistent")) {
         state.SkipWithError("the persistent scene did not load");
         return nullptr;

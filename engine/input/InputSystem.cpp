@@ -1,8 +1,31 @@
 #include "engine/input/InputSystem.h"
 
 #include "engine/core/Engine.h"
+#include "engine/io/Log.h"
 
 namespace bb {
+
+InputSystem::~InputSystem() {
+    StopWatchingLog();
+}
+
+void InputSystem::SetScript(ScriptedInput script) {
+    StopWatchingLog();
+    m_script = std::move(script);
+    if (m_script.hasCheckpoints()) {
+        m_logSubscription =
+            Log::Subscribe([this](const LogMessage& m) { m_script.Observe(m.text, m.frame); });
+    }
+}
+
+void InputSystem::StopWatchingLog() {
+    if (m_logSubscription != 0) Log::Unsubscribe(m_logSubscription);
+    m_logSubscription = 0;
+}
+
+void InputSystem::Shutdown(Engine&) {
+    StopWatchingLog();
+}
 
 void InputSystem::PollInput(Engine& engine) {
     const std::uint64_t frame = engine.time().frameCount;
@@ -23,7 +46,18 @@ void InputSystem::PollInput(Engine& engine) {
     }
 }
 
+void InputSystem::SetBindings(ControlBindings bindings) {
+    m_controls.SetBindings(std::move(bindings));
+    m_controlsBound = true;
+}
+
 void InputSystem::AfterTimeAdvance(Engine& engine) {
+    if (!m_controlsBound) {
+        std::vector<std::string> errors;
+        SetBindings(ControlBindings::FromProject(engine.projectSettings(), errors));
+        for (const std::string& e : errors)
+            Log::Error("Project settings: {}", e);
+    }
     m_controls.Update(m_state, engine.time().unscaledDeltaTime);
 }
 

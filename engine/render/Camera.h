@@ -14,7 +14,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/render/Palette.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderTypes.h"
 
@@ -30,7 +29,10 @@ public:
     float orthographicSize = 6; // half the view height, world units (> 0)
     float nearClipPlane = 0.3f; // renderers closer than this in z (or behind) are not drawn
     float farClipPlane = 1000;  // nor those farther than this
-    Color backgroundColor = palette::Background;
+    // A dark blue-grey, also what the screen shows while no camera draws to it.
+    static constexpr Color kDefaultBackground = Color::Hex(0x0E1118);
+
+    Color backgroundColor = kDefaultBackground;
     bool clearBackground = true;                  // false: draw over what earlier cameras drew
     float depth = 0;                              // cameras draw in increasing depth (then creation order)
     Rect viewportRect{0, 0, 1, 1};                // the part of the output it draws to, in 0..1
@@ -67,7 +69,8 @@ public:
     Affine2 WorldToTargetPixels() const;
 
     // The main camera of the current engine: the first enabled camera (creation order) on an active
-    // object tagged "MainCamera", else the first enabled camera; null if there is none.
+    // object tagged "MainCamera", else the first enabled camera; null if there is none. Each engine
+    // keeps its own list of cameras (a new engine has none).
     static Camera* main();
     // Every enabled camera of the current engine on an active object, in creation order.
     static std::vector<Camera*> allCameras();
@@ -84,9 +87,12 @@ public:
     ~Camera() override;
 
 private:
-    float m_aspectOverride = 0; // 0: follow the target
-    std::uint64_t m_order;      // creation order, for main() and the drawing order
-    bool m_listed = false;
+    struct EnabledCameras; // one engine's list, kept in the engine (Engine::Slot)
+    static const std::vector<Camera*>& EnabledOfCurrentEngine();
+
+    float m_aspectOverride = 0;           // 0: follow the target
+    std::uint64_t m_order;                // creation order, for main() and the drawing order
+    EnabledCameras* m_listedIn = nullptr; // the engine's list while this camera is in it
 };
 
 } // namespace bb

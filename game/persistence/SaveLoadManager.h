@@ -12,6 +12,7 @@
 // goes on.
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/io/ReadStatus.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SettingData.h"
@@ -86,7 +87,7 @@ private:
     // two are logged; a damaged file is moved aside).
     template <class Record>
     std::shared_ptr<Record> ReadRecord(File file,
-                                       std::shared_ptr<Record> (*read)(std::string_view, std::string&),
+                                       bb::ReadStatus (*read)(std::string_view, std::shared_ptr<Record>&),
                                        std::shared_ptr<Record> (*fresh)());
     void WriteRecord(File file, std::string text);
 

@@ -123,6 +123,10 @@ bool SdlRenderDevice::presentWaitsForVsync() const {
            (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
+int SdlRenderDevice::displayRefreshRate() const {
+    return m_window ? m_window->refreshRate() : 0;
+}
+
 IntSize SdlRenderDevice::outputSize() const {
     if (m_surface) return {m_surface->w, m_surface->h};
     IntSize s;
