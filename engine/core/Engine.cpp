@@ -39,7 +39,8 @@ Engine::Engine(EngineConfig config)
     : m_config(std::move(config)), m_assetRoot(ResolveAssetRoot(m_config.assetRoot)),
       m_settings(std::make_unique<ProjectSettings>()), m_lists(std::make_unique<internal::ComponentLists>()),
       m_routines(std::make_unique<internal::RoutineScheduler>(m_time)),
-      m_files(std::make_unique<FileWriter>(m_config.files)), m_templates(std::make_unique<TemplateStore>(*this)) {
+      m_files(std::make_unique<FileWriter>(m_config.files)),
+      m_templates(std::make_unique<TemplateStore>(*this)) {
     LiveEngines().push_back(this);
     g_current = this;
     Preferences::UseWriter(m_files.get());
