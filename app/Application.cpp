@@ -1,11 +1,15 @@
 #include "app/Application.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/FramePacer.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/systems/StandardSystems.h"
 
@@ -17,7 +21,6 @@
 namespace app {
 
 namespace {
-constexpr double kWindowFrameSeconds = 1.0 / 60.0;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "bugbound: %s\n", message.c_str());
@@ -28,6 +31,25 @@ bool ScreenshotFolderExists(const std::string& file) {
     const std::filesystem::path folder = std::filesystem::path(file).parent_path();
     std::error_code ec;
     return folder.empty() || std::filesystem::is_directory(folder, ec);
+}
+
+const char* PacingName(bb::Pacing pacing) {
+    switch (pacing) {
+    case bb::Pacing::Vsync:
+        return "vsync";
+    case bb::Pacing::Sleep:
+        return "sleep";
+    case bb::Pacing::None:
+        break;
+    }
+    return "none";
+}
+
+// Seconds on the steady clock since the first call.
+double Now() {
+    using Clock = std::chrono::steady_clock;
+    static const Clock::time_point origin = Clock::now();
+    return std::chrono::duration<double>(Clock::now() - origin).count();
 }
 } // namespace
 
@@ -47,6 +69,7 @@ int Application::Run() {
     systems.width = o.width;
     systems.height = o.height;
     systems.offscreenPixels = !o.screenshot.empty();
+    systems.vsync = !o.fps; // a cap paces by sleeping: one pacing, never both
     systems.hostLogin = o.hostLogin == "fail" ? bb::HostLogin::Fail : bb::HostLogin::Succeed;
     if (!o.inputScript.empty()) {
         bb::InputScriptResult parsed = bb::LoadInputScript(o.inputScript);
@@ -65,9 +88,17 @@ int Application::Run() {
     bb::Platform::Parse(o.platform, platform); // the command line accepts only known names
     bb::Platform::Set(platform);
 
+    bb::FrameStats frameStats;
+    if (!o.frameStats.empty()) {
+        std::string error;
+        if (!frameStats.Open(o.frameStats, error)) return Fail("--frame-stats: " + error);
+    }
+
     bb::EngineConfig config;
     config.assetRoot = o.assets;
     config.headless = o.headless;
+    // With a fixed frame time the run is a replay: write errors must come at the same frames.
+    config.files.deterministic = o.dt.has_value();
     bb::Engine engine(config);
     const bb::StandardSystems added = bb::AddStandardSystems(engine, std::move(systems));
     if (!added.ok()) return Fail(added.error + (o.headless ? "" : " (--headless runs without a window)"));
@@ -80,22 +111,30 @@ int Application::Run() {
     bb::Log::Info("Bugbound starting{}", o.headless ? " (headless)" : "");
     if (!engine.LoadPersistentScene(o.scene)) return 1;
 
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    const int refresh = render.device().displayRefreshRate();
+    bb::FramePacer pacer({!o.headless, render.device().presentWaitsForVsync(), o.fps,
+                          refresh > 0 ? static_cast<double>(refresh) : bb::FramePacer::kDefaultFps});
+    if (!o.headless) bb::Log::Info("Frame pacing: {}", PacingName(pacer.pacing()));
+    double last = Now();
     while (!engine.quitRequested() && (o.frames == 0 || engine.time().frameCount < o.frames)) {
-        double dt = kWindowFrameSeconds;
-        if (o.dt) {
-            dt = *o.dt;
-        } else {
-            const auto now = Clock::now();
-            dt = std::chrono::duration<double>(now - last).count();
-            last = now;
-        }
+        const double start = Now();
+        const double interval = engine.time().frameCount == 0 ? 0.0 : start - last;
+        const double dt = o.dt ? *o.dt : start - last;
+        last = start;
+        const double writes = engine.files().mainThreadSeconds();
         engine.Step(dt);
-        if (!o.dt && !o.headless)
-            std::this_thread::sleep_until(last + std::chrono::duration<double>(kWindowFrameSeconds));
+        const double end = Now();
+        const double next = pacer.NextFrameStart(end);
+        if (pacer.fellBackToSleep()) bb::Log::Info("Presents do not wait for vsync here; pacing by sleep");
+        if (next > end) std::this_thread::sleep_for(std::chrono::duration<double>(next - end));
+        if (o.frameStats.empty()) continue;
+        const double present = render.stats().presentSeconds;
+        frameStats.Add({engine.time().frameCount, interval, end - start - present, present,
+                        engine.files().mainThreadSeconds() - writes, Now() - end});
     }
+    const double quitWrites = engine.files().mainThreadSeconds();
     engine.Quit();
+    frameStats.Close(engine.files().mainThreadSeconds() - quitWrites);
     if (const bb::ScriptedInput& script = added.input->script(); script.awaited() != nullptr) {
         // The rest of the script never played: worth a line when a scripted route goes astray. By
         // number, not text, so the line cannot read as the checkpoint itself.

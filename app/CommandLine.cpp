@@ -15,6 +15,10 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
         ->check(CLI::Range(std::uint64_t{1}, std::uint64_t{1000000000}));
     cli.add_option("--dt", o.dt, "Fixed frame time in seconds instead of the clock")
         ->check(CLI::Range(0.0001, 1.0));
+    cli.add_option("--fps", o.fps, "Cap the frame rate at N by sleeping, without vsync; 0: no cap")
+        ->check(CLI::Range(0, 1000));
+    cli.add_option("--frame-stats", o.frameStats,
+                   "Write each frame's interval, work, present, file-write and sleep times to FILE");
     cli.add_option("--data-dir", o.dataDir, "Folder for save files and preferences");
     cli.add_option("--log-file", o.logFile, "Also write the log to FILE");
     cli.add_option("--input", o.inputScript, "Play the input script FILE")->check(CLI::ExistingFile);

@@ -6,7 +6,9 @@
 #include "engine/core/internal/ObjectCopier.h"
 #include "engine/core/internal/RoutineScheduler.h"
 #include "engine/core/internal/TemplateStore.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/Log.h"
+#include "engine/io/Preferences.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -37,9 +39,11 @@ Engine::Engine(EngineConfig config)
     : m_config(std::move(config)), m_assetRoot(ResolveAssetRoot(m_config.assetRoot)),
       m_settings(std::make_unique<ProjectSettings>()), m_lists(std::make_unique<internal::ComponentLists>()),
       m_routines(std::make_unique<internal::RoutineScheduler>(m_time)),
+      m_files(std::make_unique<FileWriter>(m_config.files)),
       m_templates(std::make_unique<TemplateStore>(*this)) {
     LiveEngines().push_back(this);
     g_current = this;
+    Preferences::UseWriter(m_files.get());
     const auto settingsFile = m_assetRoot / "project.json";
     if (std::filesystem::exists(settingsFile)) {
         if (ReadStatus status = m_settings->Load(settingsFile); !status) {
@@ -68,10 +72,12 @@ Engine::~Engine() {
     m_templates.reset();
     m_systems.clear();
     m_slots.Clear();
+    m_files->Flush(); // what OnDisable and OnDestroy saved
     auto& live = LiveEngines();
     std::erase(live, this);
     const bool outerLives = outer != this && std::find(live.begin(), live.end(), outer) != live.end();
     g_current = outerLives ? outer : (live.empty() ? nullptr : live.back());
+    Preferences::UseWriter(g_current ? g_current->m_files.get() : nullptr);
 }
 
 Scene* Engine::AddScene(const std::string& name) {
@@ -90,6 +96,7 @@ void Engine::Step(double realSeconds) {
     ++m_time.frameCount;
     Log::SetFrame(m_time.frameCount);
     Log::DeliverQueued();
+    m_files->BeginFrame(m_time.frameCount);
     InstantiatePendingScenes(); // 1
     for (auto& s : m_systems)
         s->PollInput(*this);  // 2
@@ -189,6 +196,7 @@ void Engine::Quit() {
             if (c->isActiveAndEnabled()) c->OnApplicationQuit();
         }
     }
+    m_files->Flush(); // nothing asked for is lost at a clean quit
     g_current = previous ? previous : this;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/SlotStore.h"
 #include "engine/core/Time.h"
+#include "engine/io/FileWriterConfig.h"
 #include "engine/io/ReadStatus.h"
 
 #include <filesystem>
@@ -21,6 +22,7 @@
 
 namespace bb {
 
+class FileWriter;
 class ProjectSettings;
 class TemplateStore;
 namespace internal {
@@ -31,6 +33,9 @@ class ComponentLists;
 struct EngineConfig {
     std::filesystem::path assetRoot; // empty: the source tree's assets/ (or $BUGBOUND_ASSETS)
     bool headless = true;
+    // The durable writes' background writer. Keep it deterministic wherever the frame time is
+    // fixed, so that write errors reach the log at the same frames every run.
+    FileWriterConfig files;
 };
 
 class Engine {
@@ -52,7 +57,8 @@ public:
     // Asks the loop to stop after this frame (a quit event, Exit in the menu).
     void RequestQuit() { m_quitRequested = true; }
     bool quitRequested() const { return m_quitRequested; }
-    // Runs OnApplicationQuit on every component, once. The destructor calls it if nobody has.
+    // Runs OnApplicationQuit on every component, once, then waits for the queued file writes. The
+    // destructor calls it if nobody has.
     void Quit();
     bool quitting() const { return m_quitting; }
 
@@ -105,6 +111,9 @@ public:
 
     // ---- routines, systems -------------------------------------------------------------------
     internal::RoutineScheduler& routines() { return *m_routines; }
+    // Durable file writes off the main thread (save files, prefs). Preferences use the writer of
+    // the current engine (as it stands when an engine is made or destroyed).
+    FileWriter& files() { return *m_files; }
     // Adds a frame system; systems run in the order added.
     template <class T> T& AddSystem(std::unique_ptr<T> system) {
         T& ref = *system;
@@ -165,6 +174,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::unique_ptr<internal::ComponentLists> m_lists;
     std::unique_ptr<internal::RoutineScheduler> m_routines;
+    std::unique_ptr<FileWriter> m_files;
     std::unique_ptr<TemplateStore> m_templates;
     std::vector<std::unique_ptr<EngineSystem>> m_systems;
     std::vector<PendingLoad> m_pendingLoads;

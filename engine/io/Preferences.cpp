@@ -2,6 +2,7 @@
 
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/JsonReader.h"
 #include "engine/io/Log.h"
 
@@ -21,12 +22,17 @@ struct PreferencesState {
     std::map<std::string, int, std::less<>> values;
     fs::path file;
     bool writable = true; // false when the file on disk could not be read or moved aside
-    bool dirty = false;   // the last write failed, so memory and file differ
+    bool dirty = false;   // memory and file may differ: the last write failed or is still queued
 };
 
 PreferencesState& State() {
     static PreferencesState state;
     return state;
+}
+
+FileWriter*& Writer() {
+    static FileWriter* writer = nullptr;
+    return writer;
 }
 
 PreferencesState& Loaded() {
@@ -61,6 +67,11 @@ void Save(PreferencesState& s) {
     for (const auto& [key, value] : s.values)
         root[key] = value;
     const std::string text = root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    if (FileWriter* writer = Writer()) {
+        // It skips content equal to what it last wrote, and logs its own failures.
+        writer->Write(s.file, text);
+        return;
+    }
     const WriteResult result = WriteFileAtomic(s.file, text);
     if (!result.ok) {
         Log::Error("Cannot save preferences to {}: {}", s.file.string(), result.error);
@@ -116,6 +127,7 @@ void Preferences::Load() {
     const fs::path folder = DataFolder::Path();
     if (folder.empty()) return;
     s.file = folder / kFileName;
+    if (FileWriter* writer = Writer()) writer->Flush(s.file);
 
     std::error_code ec;
     const fs::file_status status = fs::status(s.file, ec);
@@ -150,6 +162,10 @@ void Preferences::Load() {
 
 fs::path Preferences::FilePath() {
     return State().file;
+}
+
+void Preferences::UseWriter(FileWriter* writer) {
+    Writer() = writer;
 }
 
 void Preferences::Reset() {

@@ -1,13 +1,16 @@
 #pragma once
 // Integer preferences kept as prefs.json in the data folder: one JSON object whose members are
-// integers, keys in sorted order, two-space indentation. Every change is written through at once
-// with WriteFileAtomic. The file is read on first use (or by Load). Main thread only.
+// integers, keys in sorted order, two-space indentation. Every change is handed to the writer set
+// by UseWriter (the engine's), or, with none, written at once with WriteFileAtomic. The file is read
+// on first use (or by Load). Main thread only.
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace bb {
+
+class FileWriter;
 
 class Preferences {
 public:
@@ -34,6 +37,10 @@ public:
 
     // The file in use; empty before the first use or when there is no data folder.
     static std::filesystem::path FilePath();
+
+    // Writes go through `writer` from now on (its failures are its to log); null: written at once.
+    // The engine sets its own while it lives.
+    static void UseWriter(FileWriter* writer);
 
     // Tests: forgets every value and the file; the next use loads afresh.
     static void Reset();

@@ -69,6 +69,10 @@ public:
         (void)pitch;
         return nullptr;
     }
+    // True when Present waits for the display's vertical sync.
+    virtual bool presentWaitsForVsync() const { return false; }
+    // The refresh rate of the display shown on, in Hz; 0 when unknown or there is none.
+    virtual int displayRefreshRate() const { return 0; }
     // The output size in pixels (the window's drawable, or the surface).
     virtual IntSize outputSize() const = 0;
 

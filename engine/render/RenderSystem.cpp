@@ -13,6 +13,7 @@
 #include "engine/render/internal/ShapeRasterizer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace bb {
@@ -195,7 +196,10 @@ void RenderSystem::RenderFrame(Engine& engine) {
     if (!wholeOutput) FillBars(frame, out);
     DrawOverlays();
     MaybeScreenshot(engine);
+    const auto presentStart = std::chrono::steady_clock::now();
     device.Present();
+    m_stats.presentSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - presentStart).count();
     device.CollectGarbage();
     internal::ShapeCache::Instance().Trim(engine.time().frameCount);
     ++m_stats.frames;

@@ -66,12 +66,13 @@ public:
     bool ReadPixels(const RenderTexture* source, Texture& out);
 
     struct Stats {
-        std::uint64_t frames = 0; // frames drawn
-        int cameras = 0;          // last frame
-        int renderers = 0;        // enabled renderers seen last frame
-        int drawn = 0;            // renderer draws last frame, over all cameras
-        int culled = 0;           // renderer/camera pairs skipped last frame
-        int passes = 0;           // passes run last frame
+        std::uint64_t frames = 0;  // frames drawn
+        int cameras = 0;           // last frame
+        int renderers = 0;         // enabled renderers seen last frame
+        int drawn = 0;             // renderer draws last frame, over all cameras
+        int culled = 0;            // renderer/camera pairs skipped last frame
+        int passes = 0;            // passes run last frame
+        double presentSeconds = 0; // last frame: in the device's Present, a vsync wait included
     };
     const Stats& stats() const { return m_stats; }
 

@@ -33,6 +33,7 @@ Device MakeDevice(const Engine& engine, const StandardSystemsConfig& config, std
     device.height = config.height;
     if (!engine.headless()) {
         device.backend = RenderBackend::Window;
+        device.vsync = config.vsync;
         std::unique_ptr<SdlRenderDevice> window = SdlRenderDevice::CreateWindowed(device, error);
         SdlRenderDevice* windowed = window.get();
         return {std::move(window), windowed};

@@ -34,6 +34,8 @@ struct StandardSystemsConfig {
     int height = 720;
     // Headless only: draw with SDL's software renderer on an offscreen surface (screenshots).
     bool offscreenPixels = false;
+    // Window only: presents wait for the display's vertical sync when it gives one.
+    bool vsync = true;
     ScriptedInput script;                     // played from the first frame (empty: none)
     std::unique_ptr<InputRecorder> recorder;  // writes every input event (null: none)
     HostLogin hostLogin = HostLogin::Succeed; // how the desktop stand-in host answers a login

@@ -2,6 +2,7 @@
 
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/Log.h"
 #include "game/framework/EventHandler.h"
 #include "game/framework/Seams.h"
@@ -101,6 +102,7 @@ SaveLoadManager::ReadRecord(File file, bb::ReadStatus (*read)(std::string_view, 
                             std::shared_ptr<Record> (*fresh)()) {
     const fs::path path = PathOf(file);
     if (path.empty()) return fresh(); // no data folder: already logged by DataFolder
+    engine().files().Flush(path);     // a read sees the newest content asked for
 
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
@@ -159,7 +161,7 @@ std::shared_ptr<SettingData> SaveLoadManager::LoadSetting() {
 
 // ---- writing -----------------------------------------------------------------------------------
 
-void SaveLoadManager::WriteRecord(File file, const std::string& text) {
+void SaveLoadManager::WriteRecord(File file, std::string text) {
     const fs::path path = PathOf(file);
     if (path.empty()) {
         bb::Log::Error("Cannot save {}: there is no data folder", kFileNames[file]);
@@ -169,8 +171,7 @@ void SaveLoadManager::WriteRecord(File file, const std::string& text) {
         bb::Log::Error("Not saving {}: it could not be read earlier and is left as it was", path.string());
         return;
     }
-    const bb::WriteResult result = bb::WriteFileAtomic(path, text);
-    if (!result.ok) bb::Log::Error("Cannot save {}: {}", path.string(), result.error);
+    engine().files().Write(path, std::move(text)); // its failures reach the log from the writer
 }
 
 void SaveLoadManager::Save() {
@@ -189,6 +190,7 @@ void SaveLoadManager::ClearData() {
     for (int file = kGame; file < kFileCount; ++file) {
         const fs::path path = PathOf(static_cast<File>(file));
         if (path.empty()) continue;
+        engine().files().Forget(path); // no queued write may bring the file back
         std::error_code ec;
         const fs::file_status status = fs::symlink_status(path, ec);
         if (status.type() == fs::file_type::not_found) continue;

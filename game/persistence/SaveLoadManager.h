@@ -7,7 +7,9 @@
 // A damaged file (empty, null, not JSON, members of the wrong type) is kept aside as
 // "<name>.corrupt-<n>", an error names it and the reason, and a fresh record takes its place. A file
 // that exists but cannot be read (or moved aside) is left alone and not written over this run.
-// Writes are atomic and durable; a failed write logs an error naming the file and the game goes on.
+// Writes are atomic and durable and made by the engine's file writer off the main thread (reads stay
+// on it and see every write asked for); a failed write logs an error naming the file and the game
+// goes on.
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/io/ReadStatus.h"
@@ -87,7 +89,7 @@ private:
     std::shared_ptr<Record> ReadRecord(File file,
                                        bb::ReadStatus (*read)(std::string_view, std::shared_ptr<Record>&),
                                        std::shared_ptr<Record> (*fresh)());
-    void WriteRecord(File file, const std::string& text);
+    void WriteRecord(File file, std::string text);
 
     std::shared_ptr<GameData> m_gameData = std::make_shared<GameData>();
     std::shared_ptr<PlayerData> m_playerData = std::make_shared<PlayerData>();

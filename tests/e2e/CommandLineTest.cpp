@@ -1,6 +1,8 @@
 #include "RunBinary.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
+#include <vector>
 
 using e2e::ReadFile;
 using e2e::RunProgram;
@@ -58,6 +60,54 @@ TEST(CommandLine, SameCommandTwiceGivesTheSameLog) {
     EXPECT_EQ(ReadFile(a / "log.txt"), ReadFile(b / "log.txt"));
 }
 
+TEST(CommandLine, AnotherRunOfTheSameNewGameGivesTheSameLogAndTheSameSaveFiles) {
+    // New game, the opening conversation tapped through (its end saves the player), then the
+    // character runs right for a while.
+    std::string script = "10 key_down return\n12 key_up return\n";
+    for (int frame = 20; frame < 190; frame += 6)
+        script += std::to_string(frame) + " key_down x\n" + std::to_string(frame + 1) + " key_up x\n";
+    script += "200 key_down right\n";
+    std::vector<std::filesystem::path> runs = {e2e::TestFolder("det-save-a"), e2e::TestFolder("det-save-b")};
+    for (const auto& dir : runs) {
+        WriteText(dir / "input.txt", script);
+        ASSERT_EQ(
+            RunProgram(Headless(dir) + " --frames 330 --seed 3 --input " + (dir / "input.txt").string(), dir)
+                .exitCode,
+            0);
+    }
+    EXPECT_EQ(ReadFile(runs[0] / "log.txt"), ReadFile(runs[1] / "log.txt"));
+    for (const char* name : {"dataPlayer.sav", "prefs.json"}) {
+        const std::string saved = ReadFile(runs[0] / "data" / name);
+        EXPECT_FALSE(saved.empty()) << name;
+        EXPECT_EQ(saved, ReadFile(runs[1] / "data" / name)) << name;
+    }
+}
+
+TEST(CommandLine, FrameStatsHaveALinePerFrameAndASummaryAndAnFpsCapPacesAHeadlessRun) {
+    const auto dir = e2e::TestFolder("frame-stats");
+    const auto r = RunProgram(
+        Headless(dir) + " --frames 12 --fps 50 --frame-stats " + (dir / "stats.txt").string(), dir);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::istringstream in(ReadFile(dir / "stats.txt"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[0].rfind("# frame\tinterval\twork\tpresent\twrites\tsleep", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[13].rfind("# frames 12  work mean ", 0), 0u) << lines[13];
+    double intervals = 0;
+    for (int frame = 2; frame <= 12; ++frame) {
+        std::istringstream fields(lines[frame]);
+        int number = 0;
+        double interval = 0;
+        fields >> number >> interval;
+        EXPECT_EQ(number, frame);
+        intervals += interval;
+    }
+    EXPECT_GT(intervals / 11, 18000.0) << "about 20 ms a frame at 50 fps";
+    EXPECT_LT(intervals / 11, 40000.0);
+}
+
 struct BadArgs {
     const char* args;
     const char* mentions;
@@ -72,6 +122,9 @@ TEST(CommandLine, BadOptionsExitWithTwoAndOneLineNamingThem) {
         {"--dt fast", "--dt"},
         {"--seed many", "--seed"},
         {"--input /nonexistent/input.txt", "--input"},
+        {"--fps -1", "--fps"},
+        {"--fps 5000", "--fps"},
+        {"--frame-stats /nonexistent/stats.txt", "--frame-stats"},
     };
     for (const BadArgs& c : cases) {
         SCOPED_TRACE(c.args);

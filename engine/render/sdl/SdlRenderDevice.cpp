@@ -117,6 +117,16 @@ std::string SdlRenderDevice::backendName() const {
     return "sdl";
 }
 
+bool SdlRenderDevice::presentWaitsForVsync() const {
+    SDL_RendererInfo info;
+    return m_window && m_renderer && SDL_GetRendererInfo(m_renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+int SdlRenderDevice::displayRefreshRate() const {
+    return m_window ? m_window->refreshRate() : 0;
+}
+
 IntSize SdlRenderDevice::outputSize() const {
     if (m_surface) return {m_surface->w, m_surface->h};
     IntSize s;

@@ -37,6 +37,8 @@ public:
     std::string backendName() const override;
     bool drawsPixels() const override { return true; }
     bool cheapReadback() const override { return m_software; }
+    bool presentWaitsForVsync() const override;
+    int displayRefreshRate() const override;
     bool SetOutputAlias(const RenderTexture* target) override;
     bool IsOutputAlias(const RenderTexture& target) const override;
     std::uint32_t* TargetPixels(const RenderTexture& target, int& pitch) override;

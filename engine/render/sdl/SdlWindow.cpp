@@ -27,6 +27,12 @@ IntSize SdlWindow::pointSize() const {
     return s;
 }
 
+int SdlWindow::refreshRate() const {
+    SDL_DisplayMode mode;
+    if (!m_window || SDL_GetWindowDisplayMode(m_window, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 void SdlWindow::SetFullscreen(bool fullscreen) {
     if (!m_window || fullscreen == m_fullscreen) return;
     if (SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)

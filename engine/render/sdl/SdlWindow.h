@@ -25,6 +25,8 @@ public:
 
     // Size in window points (what SDL's mouse coordinates are in).
     IntSize pointSize() const;
+    // The refresh rate of the display the window is on, in Hz; 0 when the display does not say.
+    int refreshRate() const;
     bool fullscreen() const { return m_fullscreen; }
     // Switches between windowed and desktop fullscreen.
     void ToggleFullscreen();

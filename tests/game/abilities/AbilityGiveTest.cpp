@@ -39,9 +39,9 @@ TEST_F(AbilityGiveTest, TouchingAGiverFreezesLearnsAfterThreeRealSecondsSavesAnd
     EXPECT_TRUE(scale->enabled());
     EXPECT_EQ(scale->voluntaryStatus, AbilityVoluntaryStatus::Passive);
     EXPECT_FALSE(Frozen());
-    const auto playerFile = nlohmann::json::parse(gametest::ReadText(dataDir / "dataPlayer.sav"));
+    const auto playerFile = nlohmann::json::parse(Saved("dataPlayer.sav"));
     ASSERT_EQ(playerFile["Abilities"].size(), 1u) << playerFile.dump();
-    const auto settings = nlohmann::json::parse(gametest::ReadText(dataDir / "dataSetting.sav"));
+    const auto settings = nlohmann::json::parse(Saved("dataSetting.sav"));
     EXPECT_EQ(settings["BgmIndex"], 4) << "BGM_GIVE_SCALE";
 }
 
@@ -57,8 +57,8 @@ TEST_F(AbilityGiveTest, AnAbilityAlreadyLearnedIsNotGivenAgainAndASeenDialogueKe
     EXPECT_TRUE(Frozen());
     Step(155);
     EXPECT_TRUE(clone->enabled()) << "learned all the same";
-    EXPECT_FALSE(fs::exists(dataDir / "dataSetting.sav")) << "no music change, no settings save";
-    EXPECT_TRUE(fs::exists(dataDir / "dataPlayer.sav"));
+    EXPECT_FALSE(SavedExists("dataSetting.sav")) << "no music change, no settings save";
+    EXPECT_TRUE(SavedExists("dataPlayer.sav"));
 
     MakeGiver(AbilityType::None)->LearnAbility(manager->player.get());
     EXPECT_FALSE(Frozen()) << "a giver of no ability does nothing";

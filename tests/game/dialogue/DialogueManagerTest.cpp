@@ -35,7 +35,7 @@ protected:
         game::seams::Connected().UnfreezePlayer = [this] { events.push_back("unfreeze"); };
     }
     bool Seen(SpeakerGroupKey key) { return saves->playerData().HasDialogues(key); }
-    std::string SavedPlayer() const { return gametest::ReadText(dataDir / "dataPlayer.sav"); }
+    std::string SavedPlayer() { return Saved("dataPlayer.sav"); }
 
     std::vector<std::string> events;
 };

@@ -33,7 +33,7 @@ TEST_F(GameStartDialogueTest, NewGamePlaysTheOpeningConversationAndPressesFinish
         Step(3);
     }
     EXPECT_FALSE(dialogue->isSpeak);
-    const std::string saved = gametest::ReadText(dataDir / "dataPlayer.sav");
+    const std::string saved = Saved("dataPlayer.sav");
     EXPECT_NE(saved.find("\"Dialogues\": [\n    1\n  ]"), std::string::npos) << saved;
 }
 

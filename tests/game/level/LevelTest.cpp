@@ -60,22 +60,22 @@ TEST_F(LevelTest, TheChapterStartsInTheSavedRoomOrLevel1WithEveryOtherCameraOff)
         }
         EXPECT_EQ(Count(bb::LogLevel::Warning, "NoSuchRoom"), c.warnings);
         EXPECT_TRUE(saves->playerData().HasEenterLevel(c.current)) << "the start room counts as entered";
-        EXPECT_FALSE(fs::exists(dataDir / "dataPlayer.sav")) << "but nothing is written for it";
+        EXPECT_FALSE(SavedExists("dataPlayer.sav")) << "but nothing is written for it";
     }
 }
 
 TEST_F(LevelTest, CrossingIntoAnotherRoomSwitchesCamerasRecordsItOnceAndWritesEveryCrossing) {
     Begin();
     levels->ToCurrLevel(Trigger("Level1"));
-    EXPECT_FALSE(fs::exists(dataDir / "dataPlayer.sav")) << "the current room: nothing happens";
+    EXPECT_FALSE(SavedExists("dataPlayer.sav")) << "the current room: nothing happens";
     levels->ToCurrLevel(Trigger("Level2"));
     EXPECT_TRUE(CameraOn("Level2"));
     EXPECT_FALSE(CameraOn("Level1"));
-    EXPECT_TRUE(fs::exists(dataDir / "dataPlayer.sav"));
-    fs::remove(dataDir / "dataPlayer.sav");
+    EXPECT_TRUE(SavedExists("dataPlayer.sav"));
+    const std::uint64_t writes = WritesAsked();
     levels->ToCurrLevel(Trigger("Level1"));
     levels->ToCurrLevel(Trigger("Level2"));
-    EXPECT_TRUE(fs::exists(dataDir / "dataPlayer.sav")) << "written again on every change";
+    EXPECT_EQ(WritesAsked(), writes + 2) << "written again on every change";
     EXPECT_EQ(*saves->playerData().EnterLevels, (std::vector<std::string>{"Level1", "Level2"}));
 }
 

@@ -3,6 +3,9 @@
 #include "game/persistence/SaveFormat.h"
 #include "game/support/GameTest.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using bb::LogLevel;
@@ -72,7 +75,7 @@ TEST_F(SaveFiles, LoadReturnsTheRecordWithoutStoringIt) {
 TEST_F(SaveFiles, EachWriteReplacesItsOwnFileInTheSaveFormat) {
     SaveLoadManager& m = StartManager();
     m.SavePlayer();
-    EXPECT_EQ(ReadText(dataDir / "dataPlayer.sav"), Fixture("newPlayer.sav"));
+    EXPECT_EQ(Saved("dataPlayer.sav"), Fixture("newPlayer.sav"));
     EXPECT_EQ(DataFiles(), std::vector<std::string>{"dataPlayer.sav"});
 
     m.gameData().SaveLevel = "Level1";
@@ -80,11 +83,11 @@ TEST_F(SaveFiles, EachWriteReplacesItsOwnFileInTheSaveFormat) {
     m.gameData().SetTrap("ControlButton(12.50, -3.00, 0.00)", std::make_shared<game::TrapData>(true));
     m.gameData().SetTrap("SavePoint(4.00, -2.00, 0.00)", std::make_shared<game::TrapData>(false));
     m.Save();
-    EXPECT_EQ(ReadText(dataDir / "dataGame.sav"), Fixture("dataGame.sav"));
+    EXPECT_EQ(Saved("dataGame.sav"), Fixture("dataGame.sav"));
 
     m.settingData().Sound = 0.5f;
     m.SaveSetting();
-    EXPECT_EQ(ReadText(dataDir / "dataSetting.sav"), Fixture("dataSetting.sav"));
+    EXPECT_EQ(Saved("dataSetting.sav"), Fixture("dataSetting.sav"));
     m.settingData().Sound = 0.25f;
     m.SaveSetting();
     EXPECT_EQ(m.LoadSetting()->Sound, 0.25f);
@@ -139,7 +142,7 @@ TEST_F(SaveFiles, ADamagedFileIsKeptAsideLoggedAndReplacedByAFreshRecord) {
         m.Save();
         m.SavePlayer();
         m.SaveSetting();
-        EXPECT_TRUE(fs::exists(dataDir / c.file));
+        EXPECT_TRUE(SavedExists(c.file));
         EXPECT_EQ(ReadText(dataDir / (std::string(c.file) + ".corrupt-2")), c.text);
     }
 }
@@ -160,13 +163,14 @@ TEST_F(SaveFiles, AFailedWriteLogsAnErrorNamingTheFileAndTheGameGoesOn) {
     fs::create_directory(dataDir / "dataGame.sav"); // the rename over it must fail
     m.gameData().SaveLevel = "Level2";
     m.Save();
+    FlushWrites();
     const auto errors = Lines(LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find((dataDir / "dataGame.sav").string()), std::string::npos) << errors[0];
     EXPECT_TRUE(fs::is_directory(dataDir / "dataGame.sav"));
     EXPECT_EQ(DataFiles(), std::vector<std::string>{"dataGame.sav"}); // no temporary left behind
     m.SavePlayer();
-    EXPECT_TRUE(fs::exists(dataDir / "dataPlayer.sav"));
+    EXPECT_TRUE(SavedExists("dataPlayer.sav"));
 }
 
 TEST_F(SaveFiles, ClearDataDeletesTheFilesPresentAndReplacesTheRecordsWithoutWriting) {
@@ -189,6 +193,35 @@ TEST_F(SaveFiles, ClearDataDeletesTheFilesPresentAndReplacesTheRecordsWithoutWri
     EXPECT_EQ(m.settingData().Music, 1.0f);
     EXPECT_FALSE(m.gameData().SaveLevel.has_value());
     EXPECT_TRUE(Lines(LogLevel::Error).empty());
+}
+
+TEST_F(SaveFiles, ClearDataDropsTheQueuedWritesSoThatNoneBringsAFileBack) {
+    bb::EngineConfig config;
+    config.files.write = [](const fs::path& path, std::string_view bytes) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30)); // a busy disk
+        return bb::WriteFileAtomic(path, bytes);
+    };
+    engine = std::make_unique<bb::Engine>(config);
+    manager = engine->CreateObject("SaveLoadManager")->AddComponent<SaveLoadManager>();
+    Step();
+    manager->SavePlayer(); // a new record
+    FlushWrites();
+    manager->playerData().BugLogCount = 4;
+    manager->SavePlayer(); // under way when the reset comes
+    manager->SaveSetting();
+    manager->Save();
+    manager->ClearData();
+    EXPECT_TRUE(DataFiles().empty());
+
+    manager->SavePlayer(); // the same text as the first write: written again all the same
+    EXPECT_EQ(Saved("dataPlayer.sav"), Fixture("newPlayer.sav"));
+}
+
+TEST_F(SaveFiles, AReadSeesTheWriteAskedForJustBefore) {
+    SaveLoadManager& m = StartManager();
+    m.playerData().BugLogCount = 9;
+    m.SavePlayer();
+    EXPECT_EQ(m.LoadPlayer()->BugLogCount, 9);
 }
 
 TEST_F(SaveFiles, EveryStartGameEventHandsTheLiveRecordsOnInOrder) {

@@ -70,7 +70,7 @@ TEST_F(PlayerManagerTest, LearningFromAGiverRecordsAndSavesAndAbolishingAddsMiss
     EXPECT_NE(player->GetComponent<game::CloneAbility>(), nullptr);
     GiveRing(*Ability(AbilityType::Clone));
     EXPECT_EQ(saves->playerData().GetAbilities().size(), 1u);
-    EXPECT_TRUE(fs::exists(dataDir / "dataPlayer.sav"));
+    EXPECT_TRUE(SavedExists("dataPlayer.sav"));
     manager->AbolishAbilityAll();
     for (AbilityType t : {AbilityType::Teleport, AbilityType::Clone, AbilityType::Sacle}) {
         ASSERT_NE(Ability(t), nullptr);

@@ -53,10 +53,10 @@ TEST_F(RoleTest, TheTagTableKillsOnHazardsForBothBodiesAndSavesOnlyForThePlayer)
         SCOPED_TRACE(std::string(c.tag) + (c.clone ? " (clone)" : " (player)"));
         bb::SceneObject* body = c.clone ? clone : player;
         const int deaths = playerData().DieCount;
-        fs::remove(dataDir / "dataGame.sav");
+        const std::uint64_t writes = WritesAsked();
         RoleOf(body).CheckTag(c.tag, *savePoint, c.clone);
         EXPECT_EQ(playerData().DieCount, deaths + (c.dies ? 1 : 0));
-        EXPECT_EQ(fs::exists(dataDir / "dataGame.sav"), c.saves);
+        EXPECT_EQ(WritesAsked() - writes, c.saves ? 1u : 0u);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/FileWriter.h"
 #include "engine/io/Log.h"
 #include "engine/io/Preferences.h"
 #include "engine/systems/StandardSystems.h"
@@ -109,8 +110,26 @@ protected:
         }
         return n;
     }
-    // The file names in the data folder, sorted.
-    std::vector<std::string> DataFiles() const {
+    // Waits for the file writes asked for so far: the engine makes them off the main thread.
+    void FlushWrites() {
+        if (engine) engine->files().Flush();
+    }
+    // The text of `name` in the data folder once every write asked for is made.
+    std::string Saved(const std::string& name) {
+        FlushWrites();
+        return ReadText(dataDir / name);
+    }
+    // Whether `name` is in the data folder once every write asked for is made.
+    bool SavedExists(const std::string& name) {
+        FlushWrites();
+        return fs::exists(dataDir / name);
+    }
+    // How many file writes the game has asked for so far (a write of unchanged content is asked
+    // for, then skipped by the writer).
+    std::uint64_t WritesAsked() const { return engine->files().stats().requested; }
+    // The file names in the data folder, sorted, once every write asked for is made.
+    std::vector<std::string> DataFiles() {
+        FlushWrites();
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(dataDir))
             names.push_back(e.path().filename().string());

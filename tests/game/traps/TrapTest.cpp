@@ -95,18 +95,18 @@ TEST_F(TrapTest, TouchingASavePointWritesTheWorldWithItsKeyRoomAndTheRespawnPoin
     Step(3);
     ASSERT_TRUE(point->isOpen());
     EXPECT_TRUE(Shown(point, "unlock"));
-    const std::string file = gametest::ReadText(dataDir / "dataGame.sav");
+    const std::string file = Saved("dataGame.sav");
     EXPECT_NE(file.find("\"SavePoint(4.00, 0.00, 0.00)\": {\n      \"status\": true"), std::string::npos)
         << file;
     EXPECT_NE(file.find("\"SaveLevel\": \"Level2\""), std::string::npos) << file;
     EXPECT_EQ(saves->gameData().PlayerPosition, (bb::Vec3{3, 0, 0}));
-    EXPECT_FALSE(fs::exists(dataDir / "dataPlayer.sav")) << "player data is not written here";
+    EXPECT_FALSE(SavedExists("dataPlayer.sav")) << "player data is not written here";
     EXPECT_EQ(dialogues, std::vector{game::SpeakerGroupKey::FirstSavePoint});
 
     saves->playerData().AddDialogues(game::SpeakerGroupKey::FirstSavePoint);
-    fs::remove(dataDir / "dataGame.sav");
+    const std::uint64_t writes = WritesAsked();
     point->Save();
-    EXPECT_TRUE(fs::exists(dataDir / "dataGame.sav")) << "every touch saves again";
+    EXPECT_EQ(WritesAsked(), writes + 1) << "every touch saves again";
     EXPECT_EQ(dialogues.size(), 1u);
 }
 
@@ -120,13 +120,13 @@ TEST_F(TrapTest, AConversationOnASavePointDoesNotTouchItAgain) {
     player->transform().SetPosition({4, 0, 0});
     Step(3);
     ASSERT_EQ(Count(bb::LogLevel::Info, "SOUND_SAVE_POINT"), 1);
-    fs::remove(dataDir / "dataGame.sav");
+    const std::uint64_t writes = WritesAsked();
     game::seams::FreezePlayer(); // the first save point's conversation
     Step(10);
     game::seams::UnfreezePlayer();
     Step(10);
     EXPECT_EQ(Count(bb::LogLevel::Info, "SOUND_SAVE_POINT"), 1);
-    EXPECT_FALSE(fs::exists(dataDir / "dataGame.sav")) << "not written again";
+    EXPECT_EQ(WritesAsked(), writes) << "not written again";
 }
 
 TEST_F(TrapTest, ASavePointRestoredAsActivatedShowsItWithoutWritingAnything) {
