@@ -1,7 +1,6 @@
 #include "game/framework/TestReset.h"
 
 #include "game/framework/EventHandler.h"
-#include "game/framework/Seams.h"
 #include "game/framework/SingletonComponent.h"
 
 namespace game {
@@ -9,7 +8,6 @@ namespace game {
 void ResetProcessStateForTests() {
     ResetSingletonsForTests();
     EventHandler::ResetForTests();
-    seams::Connected() = {};
 }
 
 } // namespace game

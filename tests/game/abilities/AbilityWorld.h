@@ -8,7 +8,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/abilities/AbilityInput.h"
 #include "game/abilities/CloneAbility.h"
 #include "game/abilities/ScaleAbility.h"
 #include "game/abilities/TeleportAbility.h"
@@ -20,11 +19,9 @@ class AbilityWorld : public gametest::PlayerWorld {
 protected:
     void SetUp() override {
         PlayerWorld::SetUp();
-        game::AbilityInput::Reset();
         bb::Screen::Reset();
     }
     void TearDown() override {
-        game::AbilityInput::Reset();
         bb::Screen::Reset();
         PlayerWorld::TearDown();
     }

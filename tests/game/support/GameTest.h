@@ -1,6 +1,6 @@
 #pragma once
 // GameTest: a fixture for game tests. Each test gets a fresh data folder under the build tree, a
-// captured log, and the game's process-wide state (singletons, event hub, seams, preferences) as
+// captured log, and the game's process-wide state (singletons, event hub, preferences) as
 // at start-up. MakeEngine() makes an engine on the project's assets.
 
 #include "engine/core/Engine.h"
@@ -8,7 +8,6 @@
 #include "engine/io/Log.h"
 #include "engine/io/Preferences.h"
 #include "game/framework/EventHandler.h"
-#include "game/framework/Seams.h"
 #include "game/framework/SingletonComponent.h"
 #include "game/framework/TestReset.h"
 
@@ -59,7 +58,6 @@ protected:
     void TearDown() override {
         engine.reset();
         game::EventHandler::ResetForTests();
-        game::seams::Connected() = {};
         bb::Log::Reset();
         bb::DataFolder::Reset();
         bb::Preferences::Reset();
