@@ -36,9 +36,10 @@ public:
     // The ability the control button fires; None hides the button.
     virtual void SetControlAbilityType(AbilityType abilityType) = 0;
 
-    // The controls in use: the connected ones while their component lives, else the null ones.
+    // The controls in use in the current engine: the connected ones while their component lives,
+    // else the null ones (also outside an engine).
     static TouchControls& Current();
-    // Makes `controls` (a component) the ones in use, for as long as it lives.
+    // Makes `controls` (a component) the ones in use in its engine, for as long as it lives.
     template <class C> static void Connect(C& controls) { Connect(controls, controls); }
 
 private:

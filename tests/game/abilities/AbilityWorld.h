@@ -17,15 +17,6 @@ namespace abilitytest {
 
 class AbilityWorld : public gametest::PlayerWorld {
 protected:
-    void SetUp() override {
-        PlayerWorld::SetUp();
-        bb::Screen::Reset();
-    }
-    void TearDown() override {
-        bb::Screen::Reset();
-        PlayerWorld::TearDown();
-    }
-
     void Begin(bb::Vec3 start = {0, 0, 0}) {
         MakeWorld();
         bb::SceneObject* cam = engine->CreateObject("MainCamera");
