@@ -2,29 +2,24 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "game/ui/TouchControls.h"
 
 namespace game {
 
 bool AbilityInput::ControlPressed() {
+    TouchControls& touch = TouchControls::Current();
     const bool key = bb::Input::GetKeyDown("f");
-    const bool touch = mobileControl && mobileControl();
-    if (!key && !touch) return false;
-    if (clearMobileControl) clearMobileControl();
+    if (!key && !touch.Control()) return false;
+    touch.ClearControl();
     return true;
 }
 
 bool AbilityInput::SwitchPressed() {
     if (!bb::Platform::IsPhone()) return bb::Input::GetMouseButtonDown(1);
-    if (!mobileSwitch || !mobileSwitch()) return false;
-    if (clearMobileSwitch) clearMobileSwitch();
+    TouchControls& touch = TouchControls::Current();
+    if (!touch.Switch()) return false;
+    touch.ClearSwitch();
     return true;
-}
-
-void AbilityInput::Reset() {
-    mobileControl = nullptr;
-    clearMobileControl = nullptr;
-    mobileSwitch = nullptr;
-    clearMobileSwitch = nullptr;
 }
 
 } // namespace game

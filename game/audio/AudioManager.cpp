@@ -2,7 +2,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/io/Log.h"
-#include "game/framework/Seams.h"
 #include "game/persistence/SaveLoadManager.h"
 
 #include <algorithm>
@@ -52,23 +51,8 @@ void AudioManager::Describe(bb::TypeInfo<AudioManager>& t) {
         .Op("StopMusicAll", &AudioManager::StopMusicAll);
 }
 
-// The save manager's start-game handler applies the saved volumes through these.
-static void ConnectStartGameVolumes() {
-    seams::Hooks& hooks = seams::Connected();
-    hooks.SetMusicVolumn = [](float v, bool a) {
-        if (auto* audio = AudioManager::Instance()) audio->SetMusicVolumn(v, a);
-    };
-    hooks.SetSoundVolumn = [](float v, bool a) {
-        if (auto* audio = AudioManager::Instance()) audio->SetSoundVolumn(v, a);
-    };
-    hooks.SetAudioLoaded = [] {
-        if (auto* audio = AudioManager::Instance()) audio->Load = true;
-    };
-}
-
 void AudioManager::Awake() {
     SingletonComponent::Awake();
-    ConnectStartGameVolumes();
     allMusic = {_bgmMenu, _bgmStart, _bgmGiveTeleport, _bgmGiveClone, _bgmBoss, _bgmFinished};
     allMusic.insert(allMusic.end(), _bgmGiveScale.begin(), _bgmGiveScale.end());
     allSound = {_soundBossAttack,    _soundUIClick, _soundGive, _soundSavePoint,

@@ -4,32 +4,25 @@
 #include "engine/input/Input.h"
 #include "game/audio/AudioManager.h"
 #include "game/framework/EventHandler.h"
-#include "game/framework/Seams.h"
 #include "game/persistence/SaveLoadManager.h"
+#include "game/player/PlayerManager.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace game {
 
+namespace {
+// The character a conversation freezes.
+Player* ManagedPlayer() {
+    PlayerManager* manager = PlayerManager::Instance();
+    return manager != nullptr ? manager->player.get() : nullptr;
+}
+} // namespace
+
 void DialogueManager::Describe(bb::TypeInfo<DialogueManager>& t) {
     t.Field("dialogueSystem", &DialogueManager::dialogueSystem)
         .Field("dialogues", &DialogueManager::dialogues);
-}
-
-void DialogueManager::Awake() {
-    SingletonComponent<DialogueManager>::Awake();
-    if (object().destroyPending()) return;
-    m_connectedHook = true;
-    seams::Connected().StartDialogue =
-        [self = bb::Ref<DialogueManager>(this)](SpeakerGroupKey key, std::function<void()> callback) {
-            if (self) self->StartDialogue(key, std::move(callback));
-        };
-}
-
-void DialogueManager::OnDestroy() {
-    // Only the registered instance connected the hook; a duplicate leaves it alone.
-    if (m_connectedHook) seams::Connected().StartDialogue = nullptr;
 }
 
 void DialogueManager::OnEnable() {
@@ -74,7 +67,7 @@ void DialogueManager::Play(SpeakerGroupKey key, DialogueGroup group, std::functi
     currentDialogue = std::move(group);
     if (auto* audio = AudioManager::Instance()) audio->PlaySound(AUDIO_SOUND_ID::SOUND_DIALOGUE);
     action = std::move(callback);
-    seams::FreezePlayer();
+    if (Player* player = ManagedPlayer()) player->StopMove();
     currentSpeakerGroupKey = key;
     isSpeak = true;
     m_leftBehind = false;
@@ -134,7 +127,7 @@ void DialogueManager::EndedDialogue() {
     currentDialogue.reset();
     // Taken out first, so a callback that starts another conversation keeps that one's callback.
     if (std::function<void()> callback = std::exchange(action, nullptr)) callback();
-    seams::UnfreezePlayer();
+    if (Player* player = ManagedPlayer()) player->RestartMove();
     if (auto* audio = AudioManager::Instance()) audio->StopSound(AUDIO_SOUND_ID::SOUND_DIALOGUE);
 }
 

@@ -56,12 +56,10 @@ public:
     static void Describe(bb::TypeInfo<DialogueManager>& t);
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     struct Waiting {
@@ -82,7 +80,6 @@ private:
 
     // The frame the running conversation started in: the press that started it does not advance it.
     std::uint64_t m_startFrame = 0;
-    bool m_connectedHook = false;
     // Cut short, most recently last.
     std::vector<Waiting> m_waiting;
     // The running conversation was left behind by Hide or a scene change.

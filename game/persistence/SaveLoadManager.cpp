@@ -4,9 +4,11 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/FileWriter.h"
 #include "engine/io/Log.h"
+#include "game/audio/AudioManager.h"
 #include "game/framework/EventHandler.h"
-#include "game/framework/Seams.h"
 #include "game/persistence/SaveFormat.h"
+#include "game/player/PlayerManager.h"
+#include "game/ui/UIManager.h"
 
 #include <system_error>
 
@@ -87,11 +89,15 @@ void SaveLoadManager::Start() {
 
 void SaveLoadManager::OnStartGame() {
     bb::Log::Info("Start Game");
-    seams::InitPlayer(m_gameData->PlayerPosition, *m_playerData);
-    seams::InitUI(*m_playerData);
-    seams::SetMusicVolumn(m_settingData->Music, false);
-    seams::SetSoundVolumn(m_settingData->Sound, false);
-    seams::SetAudioLoaded();
+    if (PlayerManager* players = PlayerManager::Instance())
+        players->InitPlayer(m_gameData->PlayerPosition, *m_playerData);
+    if (UIManager* ui = UIManager::Instance()) ui->InitUI(*m_playerData);
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->SetMusicVolumn(m_settingData->Music, false);
+        audio->SetSoundVolumn(m_settingData->Sound, false);
+        // The saved volumes are applied: the audio manager must not apply them again.
+        audio->Load = true;
+    }
 }
 
 // ---- reading -----------------------------------------------------------------------------------

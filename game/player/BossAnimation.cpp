@@ -1,6 +1,6 @@
 #include "game/player/BossAnimation.h"
 
-#include "game/framework/Seams.h"
+#include "game/dialogue/DialogueManager.h"
 
 namespace game {
 
@@ -67,7 +67,8 @@ void BossAnimation::PlayDie() {
 }
 
 void BossAnimation::EventBossDieDone() {
-    seams::StartDialogue(SpeakerGroupKey::BossDie, nullptr);
+    if (DialogueManager* dialogue = DialogueManager::Instance())
+        dialogue->StartDialogue(SpeakerGroupKey::BossDie, nullptr);
 }
 
 void BossAnimation::Describe(bb::TypeInfo<BossAnimation>& t) {

@@ -3,9 +3,10 @@
 #include "engine/io/Log.h"
 #include "game/abilities/CharacterAbilities.h"
 #include "game/framework/EventHandler.h"
-#include "game/framework/Seams.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/player/PlayerAnimation.h"
+#include "game/ui/TouchControls.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 
@@ -17,21 +18,6 @@ PlayerAnimation* AnimationOf(Player* player) {
     return player != nullptr ? player->GetComponent<PlayerAnimation>() : nullptr;
 }
 } // namespace
-
-void PlayerManager::Awake() {
-    SingletonComponent::Awake();
-    if (object().destroyPending()) return;
-    seams::Connected().InitPlayer = [](const bb::Vec3& pos, PlayerData& playerData) {
-        if (PlayerManager* manager = Instance()) manager->InitPlayer(pos, playerData);
-    };
-    // The dialogue manager freezes the character for a conversation.
-    seams::Connected().FreezePlayer = [] {
-        if (PlayerManager* manager = Instance(); manager && manager->player) manager->player->StopMove();
-    };
-    seams::Connected().UnfreezePlayer = [] {
-        if (PlayerManager* manager = Instance(); manager && manager->player) manager->player->RestartMove();
-    };
-}
 
 void PlayerManager::OnEnable() {
     EventHandler::StartGameEvent.Add(this, &PlayerManager::OnStartGame);
@@ -71,12 +57,13 @@ void PlayerManager::LearnAbility(std::shared_ptr<AbilityData> abilityData, bool 
             saves->SavePlayer();
         }
     }
-    seams::ShowPluginBtn(abilityData->type);
+    if (UIManager* ui = UIManager::Instance()) ui->ShowPluginBtn(abilityData->type);
 }
 
 Ability* PlayerManager::SetAbilityAbilityVoluntaryStatus(AbilityType abilityType,
                                                          AbilityVoluntaryStatus abilityVoluntaryStatus) {
-    if (abilityVoluntaryStatus == AbilityVoluntaryStatus::Active) seams::SetControlAbilityType(abilityType);
+    if (abilityVoluntaryStatus == AbilityVoluntaryStatus::Active)
+        TouchControls::Current().SetControlAbilityType(abilityType);
     if (!player) return nullptr;
     Ability* ability = CharacterAbilities::FindOrAdd(player->object(), abilityType);
     if (ability != nullptr) ability->SetAbilityVoluntaryStatus(abilityVoluntaryStatus);
@@ -88,7 +75,7 @@ void PlayerManager::AbolishAbility(const AbilityData& abilityData) {
         ability->SetEnabled(false);
         ability->HideCountdown();
     }
-    seams::HidePluginBtn(abilityData.type);
+    if (UIManager* ui = UIManager::Instance()) ui->HidePluginBtn(abilityData.type);
 }
 
 void PlayerManager::AbolishAbilityAll() {

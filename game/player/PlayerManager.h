@@ -51,7 +51,6 @@ public:
     static void Describe(bb::TypeInfo<PlayerManager>& t);
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     // Deactivates the character until a game starts.

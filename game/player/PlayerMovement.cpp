@@ -5,10 +5,10 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Platform.h"
 #include "game/audio/AudioManager.h"
-#include "game/framework/Seams.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerClone.h"
 #include "game/player/Role.h"
+#include "game/ui/TouchControls.h"
 
 #include <cmath>
 #include <utility>
@@ -34,7 +34,7 @@ void PlayerMovement::Update() {
 void PlayerMovement::LatchJumpInput() {
     // Read once a frame and kept for the next physics step: a frame may run no step at all, and
     // a release seen only by the steps of its own frame would then be lost.
-    const bool touch = seams::MobileJump();
+    const bool touch = TouchControls::Current().Jump();
     const bool down = bb::Input::GetButtonDown("Jump") || touch;
     if (down) {
         isJumpRequested = true;
@@ -62,7 +62,7 @@ void PlayerMovement::FixedUpdate() {
 void PlayerMovement::ReleaseJump() {
     isJumpRequested = false;
     m_releaseLatched = false;
-    seams::ClearMobileJump();
+    TouchControls::Current().ClearJump();
 }
 
 void PlayerMovement::StopMove() {
@@ -84,7 +84,7 @@ void PlayerMovement::PhysicsCheck() {
 void PlayerMovement::GroundMovement() {
     if (IsDead()) return;
     float x = bb::Input::GetAxis("Horizontal");
-    if (x == 0) x = seams::MobileDirection().x;
+    if (x == 0) x = TouchControls::Current().Direction().x;
     xVelocity = x;
     if (bb::RigidBody2D* body = Body())
         body->SetVelocity({x * (isJump ? speedJump : speed), body->velocity().y});

@@ -7,24 +7,83 @@
 #include "engine/tween/TweenManager.h"
 #include "game/abilities/CharacterAbilities.h"
 #include "game/audio/AudioManager.h"
+#include "game/dialogue/DialogueManager.h"
 #include "game/effects/RenderFeatureManager.h"
-#include "game/framework/Seams.h"
 #include "game/level/LevelManager.h"
 #include "game/persistence/SaveLoadManager.h"
-#include "game/player/Player.h"
+#include "game/player/ContactReceiver.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerClone.h"
 #include "game/player/PlayerMovement.h"
 #include "game/scene/SceneChangeManager.h"
-#include "game/traps/AbilityGive.h"
-#include "game/traps/ControlButton.h"
-#include "game/traps/SavePoint.h"
 #include "game/ui/UIManager.h"
+
+#include <string_view>
 
 namespace game {
 
 namespace {
 constexpr float kFinishedBlackDelay = 0.1f;
+
+void StartDialogue(SpeakerGroupKey key, std::function<void()> callback) {
+    if (DialogueManager* dialogue = DialogueManager::Instance())
+        dialogue->StartDialogue(key, std::move(callback));
+}
+
+// ---- the contact table -------------------------------------------------------------------------
+
+// Whose touch a row's entry reacts to. Exits are not filtered: a clone's is reported as the player's.
+enum class Enters { Player, PlayerAndClone };
+
+struct ContactRow;
+// What a row does when `role` touches, or stops touching, `target` (an object tagged row.tag).
+using Reaction = void (*)(Role& role, const ContactRow& row, bb::SceneObject& target);
+
+struct ContactRow {
+    std::string_view tag;
+    Enters enters;
+    Reaction onEnter;
+    Reaction onExit; // nullptr: leaving does nothing
+};
+
+void Kill(Role& role, const ContactRow& /*row*/, bb::SceneObject& /*target*/) {
+    role.Die();
+}
+
+// The component of `target` whose type the row's tag names, if it receives contacts. An object
+// without it is ignored.
+ContactReceiver* ReceiverOf(const ContactRow& row, bb::SceneObject& target) {
+    for (const auto& component : target.components()) {
+        if (!component->type().IsA(row.tag)) continue;
+        if (auto* receiver = dynamic_cast<ContactReceiver*>(component.get())) return receiver;
+    }
+    return nullptr;
+}
+
+void Enter(Role& role, const ContactRow& row, bb::SceneObject& target) {
+    if (ContactReceiver* receiver = ReceiverOf(row, target)) receiver->OnRoleEnter(role);
+}
+
+void Leave(Role& role, const ContactRow& row, bb::SceneObject& target) {
+    if (ContactReceiver* receiver = ReceiverOf(row, target)) receiver->OnRoleExit(role);
+}
+
+// Tags are compared exactly; any other tag does nothing.
+constexpr ContactRow kContacts[] = {
+    {"Beam", Enters::PlayerAndClone, Kill, nullptr},
+    {"AbilityGive", Enters::Player, Enter, nullptr},
+    {"ControlButton", Enters::PlayerAndClone, Enter, Leave},
+    {"SavePoint", Enters::Player, Enter, nullptr},
+    {"ClearProgram", Enters::PlayerAndClone, Kill, nullptr},
+    {"ClearProgramLight", Enters::PlayerAndClone, Kill, nullptr},
+};
+
+const ContactRow* RowOf(std::string_view tag) {
+    for (const ContactRow& row : kContacts) {
+        if (row.tag == tag) return &row;
+    }
+    return nullptr;
+}
 } // namespace
 
 bool Role::IsClone() const {
@@ -68,7 +127,7 @@ void Role::EndGame() {
             if (UIManager* ui = UIManager::Instance()) ui->ShowFullscreenBlack();
         },
         true);
-    seams::StartDialogue(SpeakerGroupKey::Finished, [] {
+    StartDialogue(SpeakerGroupKey::Finished, [] {
         if (SceneChangeManager* scenes = SceneChangeManager::Instance()) {
             scenes->StartRoutine(scenes->TransitionToScene(SceneNameText(SceneName::Chapter1),
                                                            SceneNameText(SceneName::Menu),
@@ -87,7 +146,7 @@ void Role::ResetPlayer() {
     if (auto* collider = GetComponent<bb::BoxCollider2D>()) collider->SetEnabled(true);
     if (auto* body = GetComponent<bb::RigidBody2D>()) body->SetBodyType(bb::RigidbodyType2D::Dynamic);
     if (saves != nullptr && !saves->playerData().HasDialogues(SpeakerGroupKey::FirstDie)) {
-        seams::StartDialogue(SpeakerGroupKey::FirstDie, nullptr);
+        StartDialogue(SpeakerGroupKey::FirstDie, nullptr);
     }
     for (Ability* ability : CharacterAbilities::All(object())) {
         if (ability != nullptr) ability->SetStatus(AbilityStatus::Done);
@@ -95,23 +154,15 @@ void Role::ResetPlayer() {
 }
 
 void Role::CheckTag(const std::string& tag, bb::SceneObject& target, bool IsClone) {
-    if (tag == "Beam" || tag == "ClearProgram" || tag == "ClearProgramLight") {
-        Die();
-    } else if (tag == "SavePoint") {
-        if (IsClone) return;
-        if (auto* savePoint = target.GetComponent<SavePoint>()) savePoint->Save();
-    } else if (tag == "AbilityGive") {
-        if (IsClone) return;
-        if (auto* giver = target.GetComponent<AbilityGive>()) giver->LearnAbility(GetComponent<Player>());
-    } else if (tag == "ControlButton") {
-        if (auto* button = target.GetComponent<ControlButton>()) button->Press(false);
-    }
+    const ContactRow* row = RowOf(tag);
+    if (row == nullptr || row->onEnter == nullptr) return;
+    if (IsClone && row->enters == Enters::Player) return;
+    row->onEnter(*this, *row, target);
 }
 
 void Role::CheckTagExit(const std::string& tag, bb::SceneObject& target, bool /*IsClone*/) {
-    if (tag == "ControlButton") {
-        if (auto* button = target.GetComponent<ControlButton>()) button->Unpress();
-    }
+    const ContactRow* row = RowOf(tag);
+    if (row != nullptr && row->onExit != nullptr) row->onExit(*this, *row, target);
 }
 
 void Role::Describe(bb::TypeInfo<Role>& t) {

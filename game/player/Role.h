@@ -1,8 +1,9 @@
 #pragma once
-// Role: a character body (the player or a clone). It owns the contact dispatch (CheckTag and
-// CheckTagExit turn the tag of what it touched into a call on that object's component), death
-// (Die) and respawn at the last save point (ResetPlayer), including the end of the game once the
-// boss is defeated.
+// Role: a character body (the player or a clone). It owns the contact dispatch: a table in Role.cpp
+// of rows {tag, whose touch enters, on enter, on exit}; CheckTag and CheckTagExit find the row of
+// the touched object's tag and either kill the character or call that object's ContactReceiver.
+// It also owns death (Die) and respawn at the last save point (ResetPlayer), including the end of
+// the game once the boss is defeated.
 
 #include "engine/core/Component.h"
 

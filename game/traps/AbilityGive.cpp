@@ -51,6 +51,10 @@ void AbilityGive::Describe(bb::TypeInfo<AbilityGive>& t) {
     t.Field("abilityType", &AbilityGive::abilityType);
 }
 
+void AbilityGive::OnRoleEnter(Role& role) {
+    LearnAbility(role.GetComponent<Player>());
+}
+
 void AbilityGive::LearnAbility(Player* player) {
     Gift gift{};
     if (player == nullptr || !GiftOf(abilityType, gift)) return;

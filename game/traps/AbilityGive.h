@@ -8,18 +8,21 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "game/data/Enums.h"
+#include "game/player/ContactReceiver.h"
 
 namespace game {
 
 class Player;
 
-class AbilityGive : public bb::Component {
+class AbilityGive : public bb::Component, public ContactReceiver {
     BB_COMPONENT(AbilityGive)
 public:
     AbilityType abilityType = AbilityType::None;
 
-    // Called by the contact table on the player's touch (never a clone's).
+    // Gives the ability to `player` unless it has it already.
     void LearnAbility(Player* player);
+    // The contact table: the player's touch (never a clone's).
+    void OnRoleEnter(Role& role) override;
 
     static void Describe(bb::TypeInfo<AbilityGive>& t);
 

@@ -12,6 +12,14 @@ void ControlButton::Start() {
     OpenAndCloseTrap();
 }
 
+void ControlButton::OnRoleEnter(Role& /*role*/) {
+    Press(false);
+}
+
+void ControlButton::OnRoleExit(Role& /*role*/) {
+    Unpress();
+}
+
 void ControlButton::Press(bool init) {
     if (init && _pressed) return;
     _pressed = true;

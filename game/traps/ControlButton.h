@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/player/ContactReceiver.h"
 #include "game/traps/ClearProgramLightPedestal.h"
 #include "game/traps/Trap.h"
 
@@ -16,13 +17,16 @@
 
 namespace game {
 
-class ControlButton : public Trap {
+class ControlButton : public Trap, public ContactReceiver {
     BB_COMPONENT(ControlButton)
 public:
-    // From the contact table (`init` false) and from restoring a stored button (`init` true).
+    // From a character stepping on (`init` false) and from restoring a stored button (`init` true).
     void Press(bool init);
-    // From the contact table when a character steps off.
+    // From a character stepping off.
     void Unpress();
+    // The contact table: a character (player or clone) steps on or off.
+    void OnRoleEnter(Role& role) override;
+    void OnRoleExit(Role& role) override;
     void ExecuteClearProgramLight();
     void Init(GameData& gameData, PlayerData& playerData) override;
 

@@ -2,7 +2,7 @@
 
 #include "engine/io/Log.h"
 #include "game/audio/AudioManager.h"
-#include "game/framework/Seams.h"
+#include "game/dialogue/DialogueManager.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/player/PlayerManager.h"
 
@@ -21,6 +21,10 @@ void SavePoint::Init(GameData& gameData, PlayerData& /*playerData*/) {
     } else {
         Lock();
     }
+}
+
+void SavePoint::OnRoleEnter(Role& /*role*/) {
+    Save();
 }
 
 void SavePoint::Save() {
@@ -53,7 +57,8 @@ void SavePoint::Unlock(bool init) {
     }
     saves->Save();
     if (!saves->playerData().HasDialogues(SpeakerGroupKey::FirstSavePoint)) {
-        seams::StartDialogue(SpeakerGroupKey::FirstSavePoint, nullptr);
+        if (DialogueManager* dialogue = DialogueManager::Instance())
+            dialogue->StartDialogue(SpeakerGroupKey::FirstSavePoint, nullptr);
     }
 }
 

@@ -5,15 +5,18 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/level/Level.h"
+#include "game/player/ContactReceiver.h"
 #include "game/traps/Trap.h"
 
 namespace game {
 
-class SavePoint : public Trap {
+class SavePoint : public Trap, public ContactReceiver {
     BB_COMPONENT(SavePoint)
 public:
     // Saves again on every touch by the player (never a clone).
     void Save();
+    // The contact table: the player walked in.
+    void OnRoleEnter(Role& role) override;
     void Init(GameData& gameData, PlayerData& playerData) override;
     bool isOpen() const { return _open; }
 

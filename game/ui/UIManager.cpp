@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "game/ui/NullHud.h"
 
 namespace game {
 
@@ -47,6 +48,24 @@ void UIManager::HideAll() {
     HideTips();
     HideFullscreenBlack();
     if (minimapCamera) minimapCamera->SetActive(false);
+}
+
+Hud& UIManager::hud() const {
+    static NullHud none;
+    if (auto* panel = dynamic_cast<Hud*>(mainUI.get())) return *panel;
+    return none;
+}
+
+void UIManager::InitUI(PlayerData& playerData) {
+    hud().SetBugLogCountText(playerData.BugLogCount);
+}
+
+void UIManager::ShowPluginBtn(AbilityType type) {
+    hud().ShowPluginBtn(type);
+}
+
+void UIManager::HidePluginBtn(AbilityType type) {
+    hud().HidePluginBtn(type);
 }
 
 void UIManager::ShowTips(const std::string& text, float delay) {

@@ -2,14 +2,17 @@
 // UIManager: the one entry point through which gameplay shows and hides the in-game interface:
 // the tips line, the modal dialog, the drag tutorial pointer, the end-of-game black shade, the HUD
 // and the minimap panel with its camera. It sits on the UI root canvas (kept across scene loads) and
-// raises that canvas to sorting order 2 while a modal panel is up.
+// raises that canvas to sorting order 2 while a modal panel is up. The HUD's counter and plugin
+// buttons go to mainUI when it is a Hud, and nowhere before.
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "game/data/PlayerData.h"
 #include "game/framework/SingletonComponent.h"
 #include "game/ui/DialogUI.h"
 #include "game/ui/GameUIParent.h"
+#include "game/ui/Hud.h"
 #include "game/ui/TeachMouseLeft.h"
 #include "game/ui/TipsUI.h"
 
@@ -34,6 +37,11 @@ public:
     void HideMainUI();
     // Every panel hidden; the minimap camera off.
     void HideAll();
+    // The HUD's bug-log counter from the saved count (a game starts or continues).
+    void InitUI(PlayerData& playerData);
+    // The HUD button of a learned or abolished ability.
+    void ShowPluginBtn(AbilityType type);
+    void HidePluginBtn(AbilityType type);
     // Shows `text` on the tips line and hides it `delay` real seconds later (earlier hides stay).
     void ShowTips(const std::string& text, float delay);
     void HideTips();
@@ -55,6 +63,10 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    // mainUI as the HUD, or the null HUD.
+    Hud& hud() const;
 };
 
 } // namespace game

@@ -8,7 +8,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/abilities/AbilityInput.h"
 #include "game/abilities/CloneAbility.h"
 #include "game/abilities/ScaleAbility.h"
 #include "game/abilities/TeleportAbility.h"
@@ -18,15 +17,6 @@ namespace abilitytest {
 
 class AbilityWorld : public gametest::PlayerWorld {
 protected:
-    void SetUp() override {
-        PlayerWorld::SetUp();
-        game::AbilityInput::Reset();
-    }
-    void TearDown() override {
-        game::AbilityInput::Reset();
-        PlayerWorld::TearDown();
-    }
-
     void Begin(bb::Vec3 start = {0, 0, 0}) {
         MakeWorld();
         bb::SceneObject* cam = engine->CreateObject("MainCamera");

@@ -1,4 +1,6 @@
 #include "AbilityWorld.h"
+#include "engine/platform/Platform.h"
+#include "game/support/FakeTouchControls.h"
 
 namespace {
 
@@ -139,6 +141,29 @@ TEST_F(TeleportTest, ModesShowTheRingAtTheLandingPointOrHideItAndTheAxisToggleWa
     EXPECT_FALSE(ring->object().activeSelf());
     PressF();
     EXPECT_NE(Anim(), "bug") << "F does nothing in Restraining mode";
+}
+
+// The touch buttons reach the ability through the touch controls: each flag is cleared by its use,
+// and the switch flag only counts on a phone.
+TEST_F(TeleportTest, TheTouchControlAndSwitchButtonsFireAndToggleAndAreClearedWhenUsed) {
+    BeginTeleport(AbilityVoluntaryStatus::Active);
+    gametest::FakeTouchControls& touch = gametest::FakeTouchControls::Connect(*engine);
+    touch.switched = true;
+    Step();
+    EXPECT_FALSE(teleport->isUpDown) << "off phones the right mouse button toggles";
+    EXPECT_TRUE(touch.switched);
+
+    struct OnPhone {
+        OnPhone() { bb::Platform::Set(bb::PlatformId::Android); }
+        ~OnPhone() { bb::Platform::Set(bb::PlatformId::Desktop); }
+    } phone;
+    Step();
+    EXPECT_TRUE(teleport->isUpDown);
+    EXPECT_FALSE(touch.switched);
+    touch.control = true;
+    Step();
+    EXPECT_EQ(Anim(), "bug");
+    EXPECT_FALSE(touch.control);
 }
 
 } // namespace

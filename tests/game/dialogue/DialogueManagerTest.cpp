@@ -2,7 +2,9 @@
 #include "engine/input/Input.h"
 #include "game/dialogue/DialogueGroupFile.h"
 #include "game/framework/EventHandler.h"
-#include "game/framework/Seams.h"
+#include "game/player/BossAnimation.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/PlayerMovement.h"
 
 #include <functional>
 #include <utility>
@@ -29,15 +31,22 @@ namespace {
 
 class DialogueManagerTest : public dialoguetest::DialogueFixture {
 protected:
+    // A player manager with its character, which a conversation freezes.
     void SetUp() override {
         DialogueFixture::SetUp();
-        game::seams::Connected().FreezePlayer = [this] { events.push_back("freeze"); };
-        game::seams::Connected().UnfreezePlayer = [this] { events.push_back("unfreeze"); };
+        auto* players = engine->CreateObject("PlayerManager")->AddComponent<game::PlayerManager>();
+        bb::SceneObject* character = engine->CreateObject("Player");
+        character->SetParent(&players->object(), false);
+        movement = character->AddComponent<game::PlayerMovement>();
+        players->player = character->AddComponent<game::Player>();
+        Step(); // the manager's first frame puts the character away until a game starts
     }
+    bool Frozen() const { return movement->IsStopMove; }
     bool Seen(SpeakerGroupKey key) { return saves->playerData().HasDialogues(key); }
     std::string SavedPlayer() { return Saved("dataPlayer.sav"); }
 
     std::vector<std::string> events;
+    game::PlayerMovement* movement = nullptr;
 };
 
 TEST_F(DialogueManagerTest, TheFirstPressCompletesALineTheNextMovesOnAndTheLastEndsTheConversation) {
@@ -45,7 +54,7 @@ TEST_F(DialogueManagerTest, TheFirstPressCompletesALineTheNextMovesOnAndTheLastE
     int calls = 0;
     manager->StartDialogue(SpeakerGroupKey::FirstSavePoint, [&] { ++calls; });
     EXPECT_TRUE(panel->activeSelf());
-    EXPECT_EQ(events, std::vector<std::string>{"freeze"});
+    EXPECT_TRUE(Frozen());
     EXPECT_EQ(Shown(), "第");
     EXPECT_EQ(Count(bb::LogLevel::Info, "SOUND_DIALOGUE"), 1);
 
@@ -64,7 +73,7 @@ TEST_F(DialogueManagerTest, TheFirstPressCompletesALineTheNextMovesOnAndTheLastE
     EXPECT_FALSE(manager->isSpeak);
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(events, (std::vector<std::string>{"freeze", "unfreeze"}));
+    EXPECT_FALSE(Frozen());
     EXPECT_TRUE(Seen(SpeakerGroupKey::FirstSavePoint));
     EXPECT_NE(SavedPlayer().find("\"Dialogues\": [\n    2\n  ]"), std::string::npos) << SavedPlayer();
     Press();
@@ -86,11 +95,13 @@ TEST_F(DialogueManagerTest, ACallbackRunsAfterThePanelHidesAndBeforeTheKeyIsReco
     AddGroup(SpeakerGroupKey::BossDie, Group({"x"}));
     manager->StartDialogue(SpeakerGroupKey::BossDie, [&] {
         events.push_back(std::string("callback panel=") + (panel->activeSelf() ? "shown" : "hidden") +
-                         " seen=" + (Seen(SpeakerGroupKey::BossDie) ? "yes" : "no"));
+                         " seen=" + (Seen(SpeakerGroupKey::BossDie) ? "yes" : "no") +
+                         " frozen=" + (Frozen() ? "yes" : "no"));
     });
     Step(3);
     Press();
-    EXPECT_EQ(events, (std::vector<std::string>{"freeze", "callback panel=hidden seen=no", "unfreeze"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"callback panel=hidden seen=no frozen=yes"}));
+    EXPECT_FALSE(Frozen());
     EXPECT_TRUE(Seen(SpeakerGroupKey::BossDie));
     EXPECT_EQ(manager->action, nullptr);
 }
@@ -117,13 +128,13 @@ TEST_F(DialogueManagerTest, AConversationCutShortPlaysAgainAfterTheOneThatReplac
     EXPECT_EQ(manager->currentLineIndex, 0) << "from its first line";
     EXPECT_EQ(Shown(), "o") << "the press that ended the other one does not count against it";
     EXPECT_TRUE(panel->activeSelf());
-    EXPECT_EQ(events, (std::vector<std::string>{"freeze", "freeze", "unfreeze", "freeze"}));
+    EXPECT_TRUE(Frozen()) << "frozen again for the conversation that plays again";
 
     for (int press = 0; press < 4; ++press)
         Press();
     EXPECT_FALSE(manager->isSpeak);
     EXPECT_EQ(ran, (std::vector<std::string>{"new", "old"})) << "its own callback, at its real end";
-    EXPECT_EQ(events.back(), "unfreeze");
+    EXPECT_FALSE(Frozen());
     EXPECT_NE(SavedPlayer().find("\"Dialogues\": [\n    3,\n    11\n  ]"), std::string::npos)
         << SavedPlayer();
 }
@@ -224,11 +235,16 @@ TEST_F(DialogueManagerTest, AfterHideTheSameKeyStartsAfreshOnTheShownPanel) {
 TEST_F(DialogueManagerTest, AnEmptyGroupEndsAtOnceAndAnUnknownKeyChangesNothing) {
     AddGroup(SpeakerGroupKey::Finished, game::DialogueGroup{});
     int calls = 0;
-    manager->StartDialogue(SpeakerGroupKey::Finished, [&] { ++calls; });
+    bool frozenAtTheEnd = false;
+    manager->StartDialogue(SpeakerGroupKey::Finished, [&] {
+        ++calls;
+        frozenAtTheEnd = Frozen();
+    });
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(manager->isSpeak);
     EXPECT_FALSE(panel->activeSelf());
-    EXPECT_EQ(events, (std::vector<std::string>{"freeze", "unfreeze"}));
+    EXPECT_TRUE(frozenAtTheEnd);
+    EXPECT_FALSE(Frozen());
     EXPECT_TRUE(Seen(SpeakerGroupKey::Finished));
 
     AddGroup(SpeakerGroupKey::GameStart, Group({"running"}));
@@ -260,14 +276,16 @@ TEST_F(DialogueManagerTest, AfterHideTheConversationStillRunsAndEndsNormally) {
     EXPECT_EQ(Shown(), "two");
     Press();
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(events.back(), "unfreeze");
+    EXPECT_FALSE(Frozen());
 }
 
-TEST_F(DialogueManagerTest, TheStartDialogueSeamReachesTheManager) {
-    AddGroup(SpeakerGroupKey::FirstGiveBugLog, Group({"日志"}));
-    game::seams::StartDialogue(SpeakerGroupKey::FirstGiveBugLog, nullptr);
+TEST_F(DialogueManagerTest, TheEndOfTheBossDeathAnimationStartsBossDieOnThePlacedManager) {
+    AddGroup(SpeakerGroupKey::BossDie, Group({"再见"}));
+    auto* boss = engine->CreateObject("Boss")->AddComponent<game::BossAnimation>();
+    boss->EventBossDieDone();
     EXPECT_TRUE(manager->isSpeak);
-    EXPECT_EQ(manager->currentSpeakerGroupKey, SpeakerGroupKey::FirstGiveBugLog);
+    EXPECT_EQ(manager->currentSpeakerGroupKey, SpeakerGroupKey::BossDie);
+    EXPECT_EQ(engine->Find("DialogueManager (Singleton)"), nullptr) << "no second manager made";
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "game/persistence/SaveLoadManager.h"
 
+#include "engine/audio/AudioSource.h"
+#include "game/audio/AudioManager.h"
 #include "game/persistence/SaveFormat.h"
+#include "game/player/PlayerManager.h"
+#include "game/support/FakeHud.h"
 #include "game/support/GameTest.h"
 
 #include <chrono>
@@ -224,40 +228,71 @@ TEST_F(SaveFiles, AReadSeesTheWriteAskedForJustBefore) {
     EXPECT_EQ(m.LoadPlayer()->BugLogCount, 9);
 }
 
-TEST_F(SaveFiles, EveryStartGameEventHandsTheLiveRecordsOnInOrder) {
-    std::vector<std::string> calls;
-    auto& hooks = game::seams::Connected();
-    hooks.InitPlayer = [&](const bb::Vec3& p, game::PlayerData& d) {
-        calls.push_back(fmt::format("InitPlayer {} {} {} {}", p.x, p.y, p.z, d.BugLogCount));
-    };
-    hooks.InitUI = [&](game::PlayerData& d) { calls.push_back(fmt::format("InitUI {}", d.BugLogCount)); };
-    hooks.SetMusicVolumn = [&](float v, bool save) { calls.push_back(fmt::format("Music {} {}", v, save)); };
-    hooks.SetSoundVolumn = [&](float v, bool save) { calls.push_back(fmt::format("Sound {} {}", v, save)); };
-    hooks.SetAudioLoaded = [&] { calls.push_back("Loaded"); };
+// The HUD's counter also notes how far the start-game handler had got when it was set.
+class OrderedHud : public gametest::FakeHud {
+    BB_COMPONENT(OrderedHud)
+public:
+    std::function<std::string()> progress;
+    std::vector<std::string> seen;
+    void SetBugLogCountText(int count) override {
+        FakeHud::SetBugLogCountText(count);
+        seen.push_back(progress());
+    }
+};
 
+TEST_F(SaveFiles, EveryStartGameEventHandsTheLiveRecordsOnInOrder) {
     WriteText(dataDir / "dataGame.sav", Fixture("dataGame.sav"));
     WriteText(dataDir / "dataPlayer.sav", Fixture("dataPlayer.sav"));
-    WriteText(dataDir / "dataSetting.sav", R"({"Music": 0.25, "Sound": 0.75, "BgmIndex": 4})");
-    SaveLoadManager& m = StartManager();
+    const std::string setting = R"({"Music": 0.25, "Sound": 0.75, "BgmIndex": 4})";
+    WriteText(dataDir / "dataSetting.sav", setting);
+    bb::Engine& e = MakeEngine();
+    auto* players = e.CreateObject("PlayerManager")->AddComponent<game::PlayerManager>();
+    bb::SceneObject* character = e.CreateObject("Player");
+    character->SetParent(&players->object(), false);
+    players->player = character->AddComponent<game::Player>();
+    bb::SceneObject* audioObject = e.CreateObject("AudioManager");
+    audioObject->SetActive(false); // the sources go in before its Awake lists them
+    auto* audio = audioObject->AddComponent<game::AudioManager>();
+    audio->_bgmStart = e.CreateObject("Music")->AddComponent<bb::AudioSource>();
+    audio->_soundDie = e.CreateObject("Sound")->AddComponent<bb::AudioSource>();
+    audioObject->SetActive(true);
+    auto* ui = e.CreateObject("UIManager")->AddComponent<game::UIManager>();
+    auto* hud = e.CreateObject("MainUI")->AddComponent<OrderedHud>();
+    ui->mainUI = hud;
+    hud->progress = [&] {
+        const bb::Vec3 p = character->transform().localPosition();
+        return fmt::format("player at {} {} {}, music {}, loaded {}", p.x, p.y, p.z,
+                           audio->_bgmStart->volume(), audio->Load);
+    };
+    manager = e.CreateObject("SaveLoadManager")->AddComponent<SaveLoadManager>();
+    Step();
+    SaveLoadManager& m = *manager;
+    character->transform().SetLocalPosition({});
+
     game::EventHandler::CallStartGameEvent();
-    const std::vector<std::string> once = {"InitPlayer 3.5 -1.25 0 3", "InitUI 3", "Music 0.25 false",
-                                           "Sound 0.75 false", "Loaded"};
-    EXPECT_EQ(calls, once);
+    EXPECT_EQ(hud->seen, std::vector<std::string>{"player at 3.5 -1.25 0, music 1, loaded false"})
+        << "the character placed first, the volumes after the HUD";
+    EXPECT_EQ(hud->shown, std::vector{game::AbilityType::Teleport}) << "the saved ability learned";
+    EXPECT_FLOAT_EQ(audio->_bgmStart->volume(), 0.25f);
+    EXPECT_FLOAT_EQ(audio->_soundDie->volume(), 0.75f);
+    EXPECT_TRUE(audio->Load);
+    EXPECT_EQ(ReadText(dataDir / "dataSetting.sav"), setting) << "the volumes are not saved";
     EXPECT_EQ(Count(LogLevel::Info, "Start Game"), 1);
 
-    calls.clear();
     m.playerData().BugLogCount = 7;
+    character->transform().SetLocalPosition({});
     game::EventHandler::CallStartGameEvent();
-    EXPECT_EQ(calls[0], "InitPlayer 3.5 -1.25 0 7");
-    EXPECT_EQ(calls.size(), once.size());
+    EXPECT_EQ(hud->counts, (std::vector{3, 7})) << "the live record";
+    EXPECT_EQ(character->transform().localPosition(), (bb::Vec3{3.5f, -1.25f, 0}));
 
-    calls.clear();
     m.SetEnabled(false);
+    character->transform().SetLocalPosition({});
     game::EventHandler::CallStartGameEvent();
-    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(hud->counts.size(), 2u);
+    EXPECT_EQ(character->transform().localPosition(), (bb::Vec3{}));
     m.SetEnabled(true);
     game::EventHandler::CallStartGameEvent();
-    EXPECT_EQ(calls.size(), once.size());
+    EXPECT_EQ(hud->counts.size(), 3u);
 }
 
 TEST_F(SaveFiles, ADuplicateManagerNeitherReadsNorListens) {

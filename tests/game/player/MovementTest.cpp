@@ -1,5 +1,5 @@
 #include "engine/input/Input.h"
-#include "game/framework/Seams.h"
+#include "game/support/FakeTouchControls.h"
 #include "game/support/PlayerWorld.h"
 
 #include <cmath>
@@ -71,7 +71,7 @@ protected:
 
 TEST_F(MovementTest, TheKeyboardAxisWinsOverTheJoystickUnlessItIsExactlyZero) {
     Begin();
-    game::seams::Connected().MobileDirection = [] { return bb::Vec2{-1, 0.5f}; };
+    gametest::FakeTouchControls::Connect(*engine).direction = {-1, 0.5f};
     Stick(0.5f);
     Step();
     const float axis = bb::Input::GetAxis("Horizontal");
@@ -193,14 +193,12 @@ TEST_F(MovementTest, NoJumpPressOrReleaseIsLostAtAnyFrameRate) {
 
 TEST_F(MovementTest, ATouchJumpIsATapThatOneStepSeesWheneverTheButtonSetIt) {
     Begin();
-    bool touched = false;
-    game::seams::Connected().MobileJump = [&] { return touched; };
-    game::seams::Connected().ClearMobileJump = [&] { touched = false; };
-    touched = true; // before this frame's steps, not after them as the UI events come
+    gametest::FakeTouchControls& touch = gametest::FakeTouchControls::Connect(*engine);
+    touch.jump = true; // before this frame's steps, not after them as the UI events come
     Step();
-    EXPECT_TRUE(touched) << "a step before the frame has seen it leaves it alone";
+    EXPECT_TRUE(touch.jump) << "a step before the frame has seen it leaves it alone";
     Step();
-    EXPECT_FALSE(touched) << "cleared by the step that tested it";
+    EXPECT_FALSE(touch.jump) << "cleared by the step that tested it";
     EXPECT_FALSE(Movement().isJumpRequested) << "never buffered beyond that step";
     EXPECT_GT(probe->highest, JumpSpeed() * 0.9f);
 }

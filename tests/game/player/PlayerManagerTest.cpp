@@ -1,6 +1,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/abilities/CharacterAbilities.h"
 #include "game/abilities/CircleCountdown.h"
+#include "game/support/FakeHud.h"
+#include "game/support/FakeTouchControls.h"
 #include "game/support/PlayerWorld.h"
 
 namespace {
@@ -12,17 +14,17 @@ namespace fs = std::filesystem;
 
 class PlayerManagerTest : public PlayerWorld {
 protected:
-    void SetUp() override {
-        PlayerWorld::SetUp();
-        auto& hooks = game::seams::Connected();
-        hooks.ShowPluginBtn = [this](AbilityType t) { shown.push_back(t); };
-        hooks.HidePluginBtn = [this](AbilityType t) { hidden.push_back(t); };
-        hooks.SetControlAbilityType = [this](AbilityType t) { controlType = t; };
+    // The world with a HUD and touch controls that record what they are told.
+    void MakeWorldWithUI() {
+        MakeWorld();
+        hud = &gametest::FakeHud::Install(*engine);
+        touch = &gametest::FakeTouchControls::Connect(*engine);
+        touch->controlAbilityType = AbilityType::Teleport;
     }
     game::Ability* Ability(AbilityType t) const { return game::CharacterAbilities::Find(*player, t); }
     // The world, with the three abilities on the character before its first frame.
     void Begin() {
-        MakeWorld();
+        MakeWorldWithUI();
         player->AddComponent<game::TeleportAbility>();
         player->AddComponent<game::CloneAbility>();
         player->AddComponent<game::ScaleAbility>();
@@ -34,8 +36,8 @@ protected:
         ability.circleCountdown = o->AddComponent<game::CircleCountdown>();
     }
 
-    std::vector<AbilityType> shown, hidden;
-    AbilityType controlType = AbilityType::Teleport;
+    gametest::FakeHud* hud = nullptr;
+    gametest::FakeTouchControls* touch = nullptr;
 };
 
 TEST_F(PlayerManagerTest, ContinuingWithSavedAbilitiesEnablesThemAfterTheFirstFrameAndWritesNothing) {
@@ -55,13 +57,13 @@ TEST_F(PlayerManagerTest, ContinuingWithSavedAbilitiesEnablesThemAfterTheFirstFr
     EXPECT_EQ(Ability(AbilityType::Teleport)->voluntaryStatus, AbilityVoluntaryStatus::Active);
     EXPECT_TRUE(Ability(AbilityType::Sacle)->enabled());
     EXPECT_FALSE(Ability(AbilityType::Clone)->enabled());
-    EXPECT_EQ(shown, (std::vector{AbilityType::Teleport, AbilityType::Sacle}));
-    EXPECT_EQ(controlType, AbilityType::Teleport);
+    EXPECT_EQ(hud->shown, (std::vector{AbilityType::Teleport, AbilityType::Sacle}));
+    EXPECT_EQ(touch->controlAbilityType, AbilityType::Teleport);
     EXPECT_TRUE(DataFiles().empty());
 }
 
 TEST_F(PlayerManagerTest, LearningFromAGiverRecordsAndSavesAndAbolishingAddsMissingComponentsDisabled) {
-    MakeWorld();
+    MakeWorldWithUI();
     Step();
     StartGame();
     manager->LearnAbility(
@@ -79,11 +81,11 @@ TEST_F(PlayerManagerTest, LearningFromAGiverRecordsAndSavesAndAbolishingAddsMiss
     EXPECT_NE(player->GetComponent<game::TeleportAbility>(), nullptr);
     EXPECT_NE(player->GetComponent<game::ScaleAbility>(), nullptr);
     EXPECT_FALSE(Ability(AbilityType::Clone)->circleCountdown->object().activeSelf()) << "its ring hidden";
-    EXPECT_EQ(hidden, (std::vector{AbilityType::Teleport, AbilityType::Clone, AbilityType::Sacle}));
+    EXPECT_EQ(hud->hidden, (std::vector{AbilityType::Teleport, AbilityType::Clone, AbilityType::Sacle}));
     EXPECT_EQ(saves->playerData().GetAbilities().size(), 1u) << "the saved list is not changed";
     EXPECT_EQ(manager->SetAbilityAbilityVoluntaryStatus(AbilityType::None, AbilityVoluntaryStatus::Active),
               nullptr);
-    EXPECT_EQ(controlType, AbilityType::None);
+    EXPECT_EQ(touch->controlAbilityType, AbilityType::None);
 }
 
 TEST_F(PlayerManagerTest, TeleportingToAPointKeepsOnlyTheAbilitiesThatWereOn) {

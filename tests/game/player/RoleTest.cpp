@@ -1,8 +1,10 @@
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/TransitionRenderFeature.h"
+#include "game/dialogue/DialogueManager.h"
 #include "game/effects/RenderFeatureManager.h"
-#include "game/framework/Seams.h"
 #include "game/support/PlayerWorld.h"
+#include "game/traps/AbilityGive.h"
+#include "game/traps/ControlButton.h"
 #include "game/traps/SavePoint.h"
 
 namespace {
@@ -12,19 +14,27 @@ namespace fs = std::filesystem;
 
 class RoleTest : public PlayerWorld {
 protected:
-    void Begin() {
+    // With `conversations`, a dialogue manager that knows those keys (one line each).
+    void Begin(std::vector<game::SpeakerGroupKey> conversations = {}) {
         MakeWorld();
+        dialogue = engine->CreateObject("DialogueManager")->AddComponent<game::DialogueManager>();
+        dialogue->dialogues.items.emplace();
+        for (game::SpeakerGroupKey key : conversations) {
+            game::DialogueGroup group;
+            group.dialogueLines.push_back(
+                {"小错", "PortraitBug", game::SpeakerDirection::Left, "主控", "PortraitSystem", "..."});
+            dialogue->dialogues.items->emplace_back(key, std::move(group));
+        }
         Step();
         StartGame();
-        game::seams::Connected().StartDialogue = [this](game::SpeakerGroupKey key,
-                                                        std::function<void()> done) {
-            dialogues.push_back(key);
-            if (done) done();
-        };
         Step();
     }
     game::PlayerData& playerData() const { return saves->playerData(); }
-    std::vector<game::SpeakerGroupKey> dialogues;
+    // The conversation running, or None.
+    game::SpeakerGroupKey Talking() const {
+        return dialogue->isSpeak ? dialogue->currentSpeakerGroupKey : game::SpeakerGroupKey::None;
+    }
+    game::DialogueManager* dialogue = nullptr;
 };
 
 TEST_F(RoleTest, TheTagTableKillsOnHazardsForBothBodiesAndSavesOnlyForThePlayer) {
@@ -60,6 +70,30 @@ TEST_F(RoleTest, TheTagTableKillsOnHazardsForBothBodiesAndSavesOnlyForThePlayer)
     }
 }
 
+// The component a row calls is the one its tag names: a button on an object tagged "SavePoint" is
+// not pressed. A clone may press a button but not take an ability, and its exits count.
+TEST_F(RoleTest, EachRowCallsTheComponentItsTagNamesAndOnlyEntriesAreFilteredForAClone) {
+    Begin();
+    bb::SceneObject* clone = MakeCharacter("Clone", nullptr, {5, 0, 0}, true);
+    auto* button = engine->CreateObject("Button")->AddComponent<game::ControlButton>();
+    button->_clearProgramType = game::ClearProgramType::Press;
+    auto* giver = engine->CreateObject("Giver")->AddComponent<game::AbilityGive>();
+    giver->abilityType = game::AbilityType::Clone;
+    Step();
+
+    RoleOf(clone).CheckTag("SavePoint", button->object(), false);
+    EXPECT_FALSE(button->Pressed()) << "no SavePoint on it";
+    RoleOf(clone).CheckTag("ControlButton", button->object(), true);
+    EXPECT_TRUE(button->Pressed()) << "a clone presses buttons";
+    RoleOf(clone).CheckTagExit("ControlButton", button->object(), false);
+    EXPECT_FALSE(button->Pressed()) << "and steps off them";
+
+    RoleOf(clone).CheckTag("AbilityGive", giver->object(), true);
+    EXPECT_FALSE(Movement().IsStopMove) << "a clone takes no ability";
+    RoleOf().CheckTag("AbilityGive", giver->object(), false);
+    EXPECT_TRUE(Movement().IsStopMove) << "the player's touch starts the gift";
+}
+
 TEST_F(RoleTest, EveryDeathCountsClonesAndRepeatsIncludedAndWithoutTransitionThePlayerRespawnsAtOnce) {
     Begin();
     saves->gameData().PlayerPosition = {3, 1, 0};
@@ -83,21 +117,22 @@ TEST_F(RoleTest, EveryDeathCountsClonesAndRepeatsIncludedAndWithoutTransitionThe
 }
 
 TEST_F(RoleTest, TheFirstRespawnPlaysFirstDieAndLaterOnesDoNot) {
-    Begin();
+    Begin({game::SpeakerGroupKey::FirstDie});
     RoleOf().Die();
-    ASSERT_EQ(dialogues, std::vector{game::SpeakerGroupKey::FirstDie});
+    ASSERT_EQ(Talking(), game::SpeakerGroupKey::FirstDie);
+    dialogue->EndedDialogue();
     playerData().AddDialogues(game::SpeakerGroupKey::FirstDie); // the dialogue manager records it
     RoleOf().Die();
-    EXPECT_EQ(dialogues.size(), 1u);
+    EXPECT_EQ(Talking(), game::SpeakerGroupKey::None);
 }
 
 TEST_F(RoleTest, AfterTheBossIsDefeatedADeathEndsTheGameWithoutCountingOrDying) {
-    Begin();
+    Begin({game::SpeakerGroupKey::Finished});
     playerData().BossDie = true;
     RoleOf().Die();
     EXPECT_EQ(playerData().DieCount, 0);
     EXPECT_EQ(player->GetComponent<game::PlayerAnimation>()->currentState, "") << "no death animation";
-    EXPECT_EQ(dialogues, std::vector{game::SpeakerGroupKey::Finished});
+    EXPECT_EQ(Talking(), game::SpeakerGroupKey::Finished);
     EXPECT_TRUE(RoleOf().IsDie) << "stays dead in this scene";
 }
 

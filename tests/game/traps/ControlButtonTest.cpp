@@ -142,11 +142,11 @@ TEST_F(ControlButtonTest, APressButtonStaysPressedUnderACharacterFrozenForAConve
     Step(3);
     ASSERT_TRUE(button->Pressed());
     const int sounds = Sounds();
-    game::seams::FreezePlayer(); // what a conversation does
+    manager->player->StopMove(); // what a conversation does
     Step(10);
     EXPECT_TRUE(button->Pressed()) << "a freeze is no stepping off";
     EXPECT_FALSE(Lit(light));
-    game::seams::UnfreezePlayer();
+    manager->player->RestartMove();
     Step(5);
     EXPECT_TRUE(button->Pressed());
     EXPECT_EQ(Sounds(), sounds) << "neither released nor pressed again";

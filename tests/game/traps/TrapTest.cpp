@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/AudioManager.h"
+#include "game/dialogue/DialogueManager.h"
 #include "game/level/Level.h"
 #include "game/support/PlayerWorld.h"
 #include "game/traps/SavePoint.h"
@@ -82,10 +83,12 @@ TEST_F(TrapTest, TouchingASavePointWritesTheWorldWithItsKeyRoomAndTheRespawnPoin
     MakeWorld();
     manager->transform().SetPosition({1, 0, 0});
     game::SavePoint* point = MakeSavePoint();
-    std::vector<game::SpeakerGroupKey> dialogues;
-    game::seams::Connected().StartDialogue = [&](game::SpeakerGroupKey k, std::function<void()>) {
-        dialogues.push_back(k);
-    };
+    auto* dialogue = engine->CreateObject("DialogueManager")->AddComponent<game::DialogueManager>();
+    dialogue->dialogues.items.emplace();
+    game::DialogueGroup group;
+    group.dialogueLines.push_back(
+        {"小错", "PortraitBug", game::SpeakerDirection::Left, "主控", "PortraitSystem", "存档"});
+    dialogue->dialogues.items->emplace_back(game::SpeakerGroupKey::FirstSavePoint, group);
     Step();
     StartGame();
     Step(3);
@@ -101,13 +104,15 @@ TEST_F(TrapTest, TouchingASavePointWritesTheWorldWithItsKeyRoomAndTheRespawnPoin
     EXPECT_NE(file.find("\"SaveLevel\": \"Level2\""), std::string::npos) << file;
     EXPECT_EQ(saves->gameData().PlayerPosition, (bb::Vec3{3, 0, 0}));
     EXPECT_FALSE(SavedExists("dataPlayer.sav")) << "player data is not written here";
-    EXPECT_EQ(dialogues, std::vector{game::SpeakerGroupKey::FirstSavePoint});
+    ASSERT_TRUE(dialogue->isSpeak);
+    EXPECT_EQ(dialogue->currentSpeakerGroupKey, game::SpeakerGroupKey::FirstSavePoint);
 
+    dialogue->EndedDialogue();
     saves->playerData().AddDialogues(game::SpeakerGroupKey::FirstSavePoint);
     const std::uint64_t writes = WritesAsked();
     point->Save();
     EXPECT_EQ(WritesAsked(), writes + 1) << "every touch saves again";
-    EXPECT_EQ(dialogues.size(), 1u);
+    EXPECT_FALSE(dialogue->isSpeak) << "the first time only";
 }
 
 TEST_F(TrapTest, AConversationOnASavePointDoesNotTouchItAgain) {
@@ -121,9 +126,9 @@ TEST_F(TrapTest, AConversationOnASavePointDoesNotTouchItAgain) {
     Step(3);
     ASSERT_EQ(Count(bb::LogLevel::Info, "SOUND_SAVE_POINT"), 1);
     const std::uint64_t writes = WritesAsked();
-    game::seams::FreezePlayer(); // the first save point's conversation
+    manager->player->StopMove(); // the first save point's conversation
     Step(10);
-    game::seams::UnfreezePlayer();
+    manager->player->RestartMove();
     Step(10);
     EXPECT_EQ(Count(bb::LogLevel::Info, "SOUND_SAVE_POINT"), 1);
     EXPECT_EQ(WritesAsked(), writes) << "not written again";
