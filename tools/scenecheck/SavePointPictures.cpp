@@ -2,7 +2,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteLooks.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/traps/SavePoint.h"
+#include "game/mechanisms/SavePoint.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "game/traps/AbilityGive.h"
+#include "game/mechanisms/AbilityGive.h"
 
 #include "AbilityWorld.h"
 

@@ -2,7 +2,7 @@
 #include "engine/input/Input.h"
 #include "game/dialogue/DialogueGroupFile.h"
 #include "game/framework/EventHandler.h"
-#include "game/player/BossAnimation.h"
+#include "game/boss/BossAnimation.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerMovement.h"
 

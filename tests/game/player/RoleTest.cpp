@@ -3,9 +3,9 @@
 #include "game/dialogue/DialogueManager.h"
 #include "game/effects/RenderFeatureManager.h"
 #include "game/support/PlayerWorld.h"
-#include "game/traps/AbilityGive.h"
-#include "game/traps/ControlButton.h"
-#include "game/traps/SavePoint.h"
+#include "game/mechanisms/AbilityGive.h"
+#include "game/mechanisms/ControlButton.h"
+#include "game/mechanisms/SavePoint.h"
 
 namespace {
 

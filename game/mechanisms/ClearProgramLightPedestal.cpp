@@ -1,8 +1,8 @@
-#include "game/traps/ClearProgramLightPedestal.h"
+#include "game/mechanisms/ClearProgramLightPedestal.h"
 
 #include "engine/io/Log.h"
 #include "game/audio/AudioManager.h"
-#include "game/traps/ClearProgramLight.h"
+#include "game/mechanisms/ClearProgramLight.h"
 
 namespace game {
 

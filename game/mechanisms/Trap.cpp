@@ -1,4 +1,4 @@
-#include "game/traps/Trap.h"
+#include "game/mechanisms/Trap.h"
 
 #include "game/framework/GameManager.h"
 #include "game/persistence/SaveLoadManager.h"

@@ -1,4 +1,4 @@
-#include "game/traps/SavePoint.h"
+#include "game/mechanisms/SavePoint.h"
 
 #include "engine/io/Log.h"
 #include "game/audio/AudioManager.h"

@@ -3,7 +3,7 @@
 #include "game/dialogue/DialogueManager.h"
 #include "game/level/Level.h"
 #include "game/support/PlayerWorld.h"
-#include "game/traps/SavePoint.h"
+#include "game/mechanisms/SavePoint.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/level/Level.h"
 #include "game/player/ContactReceiver.h"
-#include "game/traps/Trap.h"
+#include "game/mechanisms/Trap.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // ClearProgram: a fixed lethal hazard. It keeps no state; the character's contact table kills
 // whoever touches an object tagged "ClearProgram".
 
-#include "game/traps/Trap.h"
+#include "game/mechanisms/Trap.h"
 
 namespace game {
 

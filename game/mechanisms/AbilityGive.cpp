@@ -1,4 +1,4 @@
-#include "game/traps/AbilityGive.h"
+#include "game/mechanisms/AbilityGive.h"
 
 #include "engine/core/Engine.h"
 #include "engine/render/RGBSplitGlitchFeature.h"

@@ -1,4 +1,4 @@
-#include "game/traps/ClearProgramLight.h"
+#include "game/mechanisms/ClearProgramLight.h"
 
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"

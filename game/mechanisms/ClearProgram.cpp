@@ -1,4 +1,4 @@
-#include "game/traps/ClearProgram.h"
+#include "game/mechanisms/ClearProgram.h"
 
 namespace game {
 

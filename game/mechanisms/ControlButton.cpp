@@ -1,4 +1,4 @@
-#include "game/traps/ControlButton.h"
+#include "game/mechanisms/ControlButton.h"
 
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"

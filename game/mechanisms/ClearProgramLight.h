@@ -2,7 +2,7 @@
 // ClearProgramLight: the lethal light beam standing on a pedestal. It pulses while shown; the
 // pedestal switches it on and off, and the contact table kills whoever touches it while it is lit.
 
-#include "game/traps/Trap.h"
+#include "game/mechanisms/Trap.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/player/ContactReceiver.h"
-#include "game/traps/ClearProgramLightPedestal.h"
-#include "game/traps/Trap.h"
+#include "game/mechanisms/ClearProgramLightPedestal.h"
+#include "game/mechanisms/Trap.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
-#include "game/traps/ControlButton.h"
+#include "game/mechanisms/ControlButton.h"
 
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/AudioManager.h"
 #include "game/support/PlayerWorld.h"
-#include "game/traps/ClearProgramLight.h"
-#include "game/traps/ClearProgramLightPedestal.h"
+#include "game/mechanisms/ClearProgramLight.h"
+#include "game/mechanisms/ClearProgramLightPedestal.h"
 
 namespace {
 

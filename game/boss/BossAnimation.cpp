@@ -1,4 +1,4 @@
-#include "game/player/BossAnimation.h"
+#include "game/boss/BossAnimation.h"
 
 #include "game/dialogue/DialogueManager.h"
 
