@@ -9,9 +9,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/player/ContactReceiver.h"
 #include "game/mechanisms/ClearProgramLightPedestal.h"
 #include "game/mechanisms/Trap.h"
+#include "game/player/ContactReceiver.h"
 
 #include <vector>
 

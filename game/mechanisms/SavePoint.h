@@ -5,8 +5,8 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/level/Level.h"
-#include "game/player/ContactReceiver.h"
 #include "game/mechanisms/Trap.h"
+#include "game/player/ContactReceiver.h"
 
 namespace game {
 

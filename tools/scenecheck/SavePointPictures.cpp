@@ -29,10 +29,10 @@ void CheckSavePointPictures(const bb::StagedObjects& staged, const std::string& 
         if (locked == nullptr || unlocked == nullptr) {
             problems.push_back(where + ": both pictures (\"_lock\" and \"_unlock\") are needed");
         } else if (LookTheSame(*locked, *unlocked)) {
-            problems.push_back(
-                fmt::format("{}: \"_lock\" and \"_unlock\" look the same ({}): an activated save "
-                            "point must light up",
-                            where, unlocked->look ? unlocked->look->name : std::string(bb::SpriteLooks::kCustom)));
+            problems.push_back(fmt::format(
+                "{}: \"_lock\" and \"_unlock\" look the same ({}): an activated save "
+                "point must light up",
+                where, unlocked->look ? unlocked->look->name : std::string(bb::SpriteLooks::kCustom)));
         }
     }
 }

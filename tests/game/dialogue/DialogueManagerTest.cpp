@@ -1,8 +1,8 @@
 #include "DialogueFixture.h"
 #include "engine/input/Input.h"
+#include "game/boss/BossAnimation.h"
 #include "game/dialogue/DialogueGroupFile.h"
 #include "game/framework/EventHandler.h"
-#include "game/boss/BossAnimation.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerMovement.h"
 

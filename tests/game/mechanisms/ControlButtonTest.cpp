@@ -3,9 +3,9 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/AudioManager.h"
-#include "game/support/PlayerWorld.h"
 #include "game/mechanisms/ClearProgramLight.h"
 #include "game/mechanisms/ClearProgramLightPedestal.h"
+#include "game/support/PlayerWorld.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "game/audio/AudioManager.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/level/Level.h"
-#include "game/support/PlayerWorld.h"
 #include "game/mechanisms/SavePoint.h"
+#include "game/support/PlayerWorld.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include "engine/render/TransitionRenderFeature.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/effects/RenderFeatureManager.h"
-#include "game/support/PlayerWorld.h"
 #include "game/mechanisms/AbilityGive.h"
 #include "game/mechanisms/ControlButton.h"
 #include "game/mechanisms/SavePoint.h"
+#include "game/support/PlayerWorld.h"
 
 namespace {
 
