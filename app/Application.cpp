@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/CrashHandler.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -18,6 +19,7 @@
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiOverlay.h"
+#include "game/diagnostics/LogConsoleToggle.h"
 
 #include <chrono>
 #include <cstdio>
@@ -45,6 +47,15 @@ std::unique_ptr<bb::RenderDevice> MakeRenderDevice(const Options& o, std::string
     return bb::CreateRenderDevice(config, error);
 }
 
+void ShowConsole(bb::Engine& engine) {
+    auto* toggle = engine.FindObjectOfType<game::LogConsoleToggle>();
+    if (toggle != nullptr) {
+        toggle->SetShown(true);
+    } else {
+        bb::Log::Warning("--console: the scene has no log console");
+    }
+}
+
 bool ScreenshotFolderExists(const std::string& file) {
     const std::filesystem::path folder = std::filesystem::path(file).parent_path();
     std::error_code ec;
@@ -60,6 +71,7 @@ int Application::Run() {
     if (!o.logFile.empty() && !bb::Log::OpenFile(o.logFile))
         return Fail("--log-file: cannot write " + o.logFile);
     if (!o.dataDir.empty()) bb::DataFolder::SetOverride(o.dataDir);
+    CrashHandler::Install(bb::DataFolder::Path());
     if (!o.screenshot.empty() && !ScreenshotFolderExists(o.screenshot)) {
         return Fail("--screenshot: no folder for " + o.screenshot);
     }
@@ -107,8 +119,8 @@ int Application::Run() {
     // The GUI draws last, over the UI, before the frame is presented; the UI leaves its windows alone.
     render.AddOverlay(bb::OverlayStage::Gui, 0, [&gui](bb::DrawList&) { gui.DrawFrame(); });
     events.SetPointerFilter([&gui](bb::Vec2) { return gui.wantsPointer(); });
+    if (sdl) gui.AttachRenderer(window ? window->sdlWindow() : nullptr, sdl->sdlRenderer());
     if (window) {
-        gui.AttachRenderer(window->sdlWindow(), sdl->sdlRenderer());
         auto source = std::make_unique<bb::SdlInputSource>(window);
         source->SetEventHook([&gui](const SDL_Event& event) { return gui.ProcessEvent(event); });
         source->SetMouseAsTouch(bb::Platform::IsEmulatedPhone());
@@ -121,6 +133,7 @@ int Application::Run() {
 
     bb::Log::Info("Bugbound starting{}", o.headless ? " (headless)" : "");
     if (!engine.LoadPersistentScene(o.scene)) return 1;
+    if (o.console) ShowConsole(engine);
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();

@@ -1,5 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/core/HookGuard.h"
 #include "engine/tween/internal/TweenPlayer.h"
 #include "engine/tween/internal/TweenPool.h"
 #include "engine/tween/internal/TweenRecord.h"
@@ -112,7 +113,7 @@ Tween TweenManager::DelayedCall(float seconds, std::function<void()> fn, bool ig
     r.ease = Ease::Linear;
     r.duration = std::max(0.0f, seconds);
     r.ignoreTimeScale = ignoreTimeScale;
-    r.access = std::move(fn);
+    r.access = HookGuard::Wrap("delayed call", std::move(fn));
     return Create(std::move(r));
 }
 

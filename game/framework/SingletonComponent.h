@@ -44,6 +44,8 @@ protected:
     void Awake() override;
     // Marks T as no longer available; an override calls this too.
     void OnApplicationQuit() override;
+    // A manager's exceptions never disable it: whatever it holds would go with it.
+    bool keepsRunningAfterFaults() const override { return true; }
 
 private:
     static void Track() {
