@@ -26,6 +26,7 @@ class Thrower : public bb::Component {
 public:
     static inline std::string hook;
     int calls = 0;
+    float value = 0;
     void Boom() { throw std::runtime_error("boom"); }
     static void Describe(bb::TypeInfo<Thrower>& t) { t.Op("Boom", &Thrower::Boom); }
 
@@ -36,6 +37,12 @@ protected:
         Maybe("Start");
         if (hook == "Routine") StartRoutine(ThrowAfterAFrame());
         if (hook == "delayed call") engine().tweens().DelayedCall(0, [] { throw std::logic_error("late"); });
+        if (hook == "tween callback") {
+            engine()
+                .tweens()
+                .To([this] { return value; }, [this](float v) { value = v; }, 1, 0.01f)
+                .OnComplete([] { throw std::logic_error("late"); });
+        }
     }
     void Update() override { Maybe("Update"); }
     void LateUpdate() override { Maybe("LateUpdate"); }
@@ -116,9 +123,9 @@ TEST_F(Guard, EveryKindOfHookIsReportedByNameAndTheFrameGoesOn) {
         const char* hook;
         bool perFrame; // disabled after its third throw
     };
-    const Case cases[] = {{"Awake", false},   {"OnEnable", false},    {"Start", false},
-                          {"Update", true},   {"LateUpdate", true},   {"FixedUpdate", true},
-                          {"Routine", false}, {"delayed call", false}};
+    const Case cases[] = {{"Awake", false},   {"OnEnable", false},     {"Start", false},
+                          {"Update", true},   {"LateUpdate", true},    {"FixedUpdate", true},
+                          {"Routine", false}, {"delayed call", false}, {"tween callback", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hook);
         exceptions.clear();
@@ -133,8 +140,8 @@ TEST_F(Guard, EveryKindOfHookIsReportedByNameAndTheFrameGoesOn) {
         ASSERT_FALSE(exceptions.empty());
         EXPECT_EQ(exceptions[0].text,
                   std::string("Thrower.") + c.hook + " on \"Holder " + c.hook + "/Child\" threw " +
-                      (c.hook == std::string("delayed call") ? "std::logic_error: late"
-                                                             : "std::runtime_error: boom"));
+                      (std::string(c.hook).find("call") != std::string::npos ? "std::logic_error: late"
+                                                                             : "std::runtime_error: boom"));
         EXPECT_NE(exceptions[0].stackTrace, ""); // where it was caught
         EXPECT_EQ(witness->updates, 5);
         EXPECT_EQ(witness->lateUpdates, 5);
