@@ -72,7 +72,6 @@ struct Bench {
         bb::Log::SetStderrLevel(bb::LogLevel::Warning);
         bb::DataFolder::Reset();
         bb::DataFolder::SetOverride(folder);
-        ResetSingletonsForTests();
         engine = std::make_unique<bb::Engine>();
         manager = engine->CreateObject("SaveLoadManager")->AddComponent<SaveLoadManager>();
         engine->Step(0.02);
@@ -137,9 +136,9 @@ void BM_FormatPlayerText(benchmark::State& state) {
 void BM_ParsePlayerText(benchmark::State& state) {
     Bench b;
     const std::string text = SaveFormat::Write(b.manager->playerData());
-    std::string error;
+    std::shared_ptr<game::PlayerData> record;
     for (auto _ : state)
-        benchmark::DoNotOptimize(SaveFormat::ReadPlayerData(text, error));
+        benchmark::DoNotOptimize(SaveFormat::ReadPlayerData(text, record));
 }
 BENCHMARK(BM_FormatPlayerText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParsePlayerText)->Unit(benchmark::kMicrosecond);

@@ -13,7 +13,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/null/NullRenderDevice.h"
 #include "game/dialogue/DialogueManager.h"
-#include "game/framework/TestReset.h"
 #include "game/ui/MenuUI.h"
 
 #include <benchmark/benchmark.h>
@@ -23,15 +22,14 @@ namespace benchgame {
 
 constexpr double kDt = 1.0 / 60;
 
-// A new data folder and the process as freshly started (the benchmark library calls a benchmark
-// function more than once).
+// A new data folder and preferences, as on a fresh install (the benchmark library calls a benchmark
+// function more than once; what a run keeps lives in its engine, which starts clean).
 inline void FreshInstall(const char* folder) {
     const auto data = std::filesystem::temp_directory_path() / folder;
     std::filesystem::remove_all(data);
     bb::DataFolder::SetOverride(data);
     bb::Log::SetStderrEnabled(false);
     bb::Preferences::Reset();
-    game::ResetProcessStateForTests();
 }
 
 // Adds the headless systems, starts a new game from the menu, dismisses the opening conversation

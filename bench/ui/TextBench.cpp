@@ -2,11 +2,11 @@
 // most 0.2 ms per change after warm-up, for a 60-character Chinese line.
 
 #include "engine/core/Engine.h"
+#include "engine/io/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/internal/Utf8.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -23,9 +23,9 @@ const std::string kLine = "你终于醒了，这里是实验室的最深处。�
 std::vector<std::string> Characters(const std::string& s) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < s.size();) {
-        const std::size_t start = i;
-        bb::internal::NextCodePoint(s, i);
-        out.push_back(s.substr(start, i - start));
+        const std::size_t length = bb::Utf8::Decode(s, i).length;
+        out.push_back(s.substr(i, length));
+        i += length;
     }
     return out;
 }

@@ -33,13 +33,13 @@ struct AnimationEventBinding {
 };
 
 template <> struct Codec<AnimationBinding> {
-    static bool Read(const Json& j, AnimationBinding& v, LoadContext& ctx);
+    static void Read(const JsonReader& j, AnimationBinding& v, LoadContext& ctx);
     static void Remap(AnimationBinding& v, const CopyContext& ctx) { Codec<Binding>::Remap(v.call, ctx); }
     static constexpr const char* name = "animation binding";
 };
 
 template <> struct Codec<AnimationEventBinding> {
-    static bool Read(const Json& j, AnimationEventBinding& v, LoadContext& ctx);
+    static void Read(const JsonReader& j, AnimationEventBinding& v, LoadContext& ctx);
     static void Remap(AnimationEventBinding& v, const CopyContext& ctx) {
         Codec<Binding>::Remap(v.call, ctx);
     }

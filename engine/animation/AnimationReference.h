@@ -17,7 +17,7 @@ struct AnimationReference {
 };
 
 template <> struct Codec<AnimationReference> {
-    static bool Read(const Json& j, AnimationReference& v, LoadContext& ctx);
+    static void Read(const JsonReader& j, AnimationReference& v, LoadContext& ctx);
     static void Remap(AnimationReference&, const CopyContext&) {}
     static constexpr const char* name = "animation reference";
 };

@@ -38,7 +38,7 @@ void SkeletonAnimation::EnsureLoaded() {
             data = loaded.data;
             m_loadedOk = true;
         } else {
-            Log::Error("SkeletonAnimation on \"{}\": {}", object().name(), loaded.error);
+            Log::Error("SkeletonAnimation on \"{}\": {}", object().name(), loaded.status.message());
         }
     }
     m_skeleton = std::make_shared<Skeleton>(data);

@@ -4,6 +4,7 @@
 // a number"); nothing is half-loaded.
 
 #include "engine/animation/SkeletonData.h"
+#include "engine/io/ReadStatus.h"
 
 #include <filesystem>
 #include <memory>
@@ -13,8 +14,8 @@
 namespace bb {
 
 struct SkeletonLoadResult {
-    std::shared_ptr<const SkeletonData> data; // null on error
-    std::string error;                        // empty on success
+    std::shared_ptr<const SkeletonData> data; // null on a failure
+    ReadStatus status;
     bool ok() const { return data != nullptr; }
 };
 

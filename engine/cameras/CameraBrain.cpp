@@ -32,7 +32,7 @@ void CameraBrain::LateUpdate() {
 }
 
 void CameraBrain::ManualUpdate(float unscaledDelta) {
-    VirtualCamera* best = internal::VirtualCameraRegistry::Best(engine());
+    VirtualCamera* best = internal::VirtualCameraRegistry::Of(engine()).Best();
     if (best != m_live.get()) {
         GoLive(best);
     } else if (m_blend) {

@@ -1,6 +1,7 @@
 #include "engine/cameras/VirtualCamera.h"
 
 #include "engine/cameras/internal/VirtualCameraRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 
 namespace bb {
@@ -16,17 +17,18 @@ CameraState VirtualCamera::State() const {
 }
 
 void VirtualCamera::OnEnable() {
-    m_enableSequence = internal::VirtualCameraRegistry::NextSequence();
-    internal::VirtualCameraRegistry::Add(this);
+    auto& registry = internal::VirtualCameraRegistry::Of(engine());
+    m_enableSequence = registry.NextSequence();
+    registry.Add(this);
 }
 
 void VirtualCamera::OnDisable() {
     m_enableSequence = 0;
-    internal::VirtualCameraRegistry::Remove(this);
+    internal::VirtualCameraRegistry::Of(engine()).Remove(this);
 }
 
 void VirtualCamera::Prioritize() {
-    if (isActiveAndEnabled()) m_enableSequence = internal::VirtualCameraRegistry::NextSequence();
+    if (isActiveAndEnabled()) m_enableSequence = internal::VirtualCameraRegistry::Of(engine()).NextSequence();
 }
 
 } // namespace bb

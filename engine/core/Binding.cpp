@@ -29,19 +29,16 @@ bool Binding::Invoke(const Json& argument) const {
     return false;
 }
 
-bool Codec<Binding>::Read(const Json& j, Binding& v, LoadContext& ctx) {
+void Codec<Binding>::Read(const JsonReader& j, Binding& v, LoadContext& ctx) {
     v = {};
-    if (j.is_null()) return true;
-    const bool pair = j.is_array() && j.size() == 2 && j[1].is_string();
-    const bool object =
-        j.is_object() && j.contains("target") && j.contains("operation") && j["operation"].is_string();
-    if (!pair && !object) {
-        ctx.Fail("expected [\"objectId\", \"Type.Operation\"] or null");
-        return false;
-    }
-    const Json& targetJson = pair ? j[0] : j["target"];
-    v.operation = (pair ? j[1] : j["operation"]).get<std::string>();
-    return Codec<Ref<SceneObject>>::Read(targetJson, v.target, ctx);
+    const Json& value = j.json();
+    if (value.is_null()) return;
+    const bool pair = value.is_array() && value.size() == 2 && value[1].is_string();
+    const bool object = value.is_object() && value.contains("target") && value.contains("operation") &&
+                        value["operation"].is_string();
+    if (!pair && !object) j.Fail("expected [\"objectId\", \"Type.Operation\"] or null");
+    v.operation = (pair ? value[1] : value["operation"]).get<std::string>();
+    Codec<Ref<SceneObject>>::Read(pair ? j[0] : j["target"], v.target, ctx);
 }
 
 } // namespace bb

@@ -23,7 +23,7 @@ struct Binding {
 };
 
 template <> struct Codec<Binding> {
-    static bool Read(const Json& j, Binding& v, LoadContext& ctx);
+    static void Read(const JsonReader& j, Binding& v, LoadContext& ctx);
     static void Remap(Binding& v, const CopyContext& ctx) { Codec<Ref<SceneObject>>::Remap(v.target, ctx); }
     static constexpr const char* name = "binding";
 };

@@ -8,31 +8,22 @@
 
 namespace bb {
 
-void LoadContext::Fail(const std::string& message) {
-    std::string where = file;
-    if (!objectId.empty()) where += ": object \"" + objectId + "\"";
-    if (!component.empty()) where += ", component " + component;
-    if (!field.empty()) where += ", field \"" + field + "\"";
-    errors.push_back(where + ": " + message);
-}
-
 SceneObject* LoadContext::FindById(const std::string& id) const {
     auto it = objectsById.find(id);
     return it == objectsById.end() ? nullptr : it->second;
 }
 
-bool ReadFloats(const Json& j, float* out, std::size_t minCount, std::size_t maxCount, LoadContext& ctx) {
-    if (!j.is_array() || j.size() < minCount || j.size() > maxCount) {
-        ctx.Fail(minCount == maxCount ? "expected a list of " + std::to_string(minCount) + " numbers"
-                                      : "expected a list of " + std::to_string(minCount) + " to " +
-                                            std::to_string(maxCount) + " numbers");
-        return false;
+void ReadFloats(const JsonReader& j, float* out, std::size_t minCount, std::size_t maxCount) {
+    const Json& list = j.json();
+    if (!list.is_array() || list.size() < minCount || list.size() > maxCount) {
+        j.Fail(minCount == maxCount ? "expected a list of " + std::to_string(minCount) + " numbers"
+                                    : "expected a list of " + std::to_string(minCount) + " to " +
+                                          std::to_string(maxCount) + " numbers");
     }
-    for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return ctx.Fail("expected numbers only"), false;
-        out[i] = j[i].get<float>();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].is_number()) j.Fail("expected numbers only");
+        out[i] = list[i].get<float>();
     }
-    return true;
 }
 
 namespace {
@@ -45,24 +36,22 @@ bool HexByte(std::string_view s, float& out) {
 }
 } // namespace
 
-bool ReadColor(const Json& j, Color& c, LoadContext& ctx) {
-    if (j.is_string()) {
-        const std::string s = j.get<std::string>();
+void ReadColor(const JsonReader& j, Color& c) {
+    if (j.json().is_string()) {
+        const std::string s = j.json().get<std::string>();
         Color out;
         const bool shapeOk = (s.size() == 7 || s.size() == 9) && s[0] == '#';
         const std::string_view v(s);
         if (shapeOk && HexByte(v.substr(1), out.r) && HexByte(v.substr(3), out.g) &&
             HexByte(v.substr(5), out.b) && (s.size() == 7 || HexByte(v.substr(7), out.a))) {
             c = out;
-            return true;
+            return;
         }
-        ctx.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
-        return false;
+        j.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
     }
     float f[4] = {c.r, c.g, c.b, 1};
-    if (!ReadFloats(j, f, 3, 4, ctx)) return false;
+    ReadFloats(j, f, 3, 4);
     c = {f[0], f[1], f[2], f[3]};
-    return true;
 }
 
 namespace {
@@ -93,32 +82,18 @@ SceneObject* ResolveObject(const std::string& path, LoadContext& ctx, std::strin
     error = "no object with id \"" + path + "\"";
     return nullptr;
 }
-
-// Captures where a reference was read, so its fix-up reports the same place.
-struct Place {
-    std::string objectId, component, field;
-    explicit Place(const LoadContext& ctx)
-        : objectId(ctx.objectId), component(ctx.component), field(ctx.field) {}
-    void Enter(LoadContext& ctx) const {
-        ctx.objectId = objectId;
-        ctx.component = component;
-        ctx.field = field;
-    }
-};
 } // namespace
 
-void ReadObjectReference(const Json& j, LoadContext& ctx, std::function<void(SceneObject*)> assign) {
-    if (j.is_null()) return;
-    if (!j.is_string()) return ctx.Fail("expected an object id or null");
-    const std::string ref = j.get<std::string>();
-    ctx.fixups.push_back([ref, place = Place(ctx), assign = std::move(assign)](LoadContext& c) {
-        place.Enter(c);
+// The fix-ups keep the field's reader, so a reference that does not resolve is reported where it is.
+void ReadObjectReference(const JsonReader& j, LoadContext& ctx, std::function<void(SceneObject*)> assign) {
+    if (j.json().is_null()) return;
+    if (!j.json().is_string()) j.Fail("expected an object id or null");
+    const std::string ref = j.json().get<std::string>();
+    ctx.fixups.push_back([ref, place = j, assign = std::move(assign)](LoadContext& c) {
         std::string error;
-        if (SceneObject* o = ResolveObject(ref, c, error)) {
-            assign(o);
-        } else {
-            c.Fail(error);
-        }
+        SceneObject* o = ResolveObject(ref, c, error);
+        if (!o) place.Fail(error);
+        assign(o);
     });
 }
 
@@ -131,29 +106,29 @@ Component* FindReferencedComponent(SceneObject& object, std::string_view wanted,
     return nullptr;
 }
 
-void ReadComponentReference(const Json& j, LoadContext& ctx, const std::function<bool(Component*)>& accept,
+void ReadComponentReference(const JsonReader& j, LoadContext& ctx,
+                            const std::function<bool(Component*)>& accept,
                             std::function<void(Component*)> assign) {
-    if (j.is_null()) return;
-    if (!j.is_string()) return ctx.Fail("expected \"id\", \"id#Type\" or null");
+    if (j.json().is_null()) return;
+    if (!j.json().is_string()) j.Fail("expected \"id\", \"id#Type\" or null");
     std::string objectPart, typePart;
-    SplitReference(j.get<std::string>(), objectPart, typePart);
-    ctx.fixups.push_back([=, place = Place(ctx), assign = std::move(assign)](LoadContext& c) {
-        place.Enter(c);
+    SplitReference(j.json().get<std::string>(), objectPart, typePart);
+    ctx.fixups.push_back([=, place = j, assign = std::move(assign)](LoadContext& c) {
         std::string error;
         SceneObject* o = ResolveObject(objectPart, c, error);
-        if (!o) return c.Fail(error);
+        if (!o) place.Fail(error);
         Component* found = FindReferencedComponent(*o, typePart, accept);
-        if (!found)
-            return c.Fail("object \"" + objectPart + "\" has no matching component" +
-                          (typePart.empty() ? std::string{} : " " + typePart));
+        if (!found) {
+            place.Fail("object \"" + objectPart + "\" has no matching component" +
+                       (typePart.empty() ? std::string{} : " " + typePart));
+        }
         assign(found);
     });
 }
 
-bool Codec<Ref<SceneObject>>::Read(const Json& j, Ref<SceneObject>& v, LoadContext& ctx) {
+void Codec<Ref<SceneObject>>::Read(const JsonReader& j, Ref<SceneObject>& v, LoadContext& ctx) {
     v.reset();
     ReadObjectReference(j, ctx, [&v](SceneObject* o) { v = Ref<SceneObject>(o); });
-    return true;
 }
 
 void Codec<Ref<SceneObject>>::Remap(Ref<SceneObject>& v, const CopyContext& ctx) {

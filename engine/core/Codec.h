@@ -1,6 +1,7 @@
 #pragma once
 // Field codecs: how each serialized field type reads from scene JSON and is remapped when an
-// object is copied. Supported: bool, int, float, double, std::string, enums with registered names,
+// object is copied. Read fails through its JsonReader, which names the file, object, component and
+// field. Supported: bool, int, float, double, std::string, enums with registered names,
 // Vec2, Vec3, Color, Ref<SceneObject>, Ref<component>, std::vector of any of these, and structs
 // with a static Describe(StructInfo<S>&).
 
@@ -57,113 +58,95 @@ template <class T, class = void> struct Codec; // no codec: a compile error name
 
 // ---- scalars ----------------------------------------------------------------------------------
 template <> struct Codec<bool> {
-    static bool Read(const Json& j, bool& v, LoadContext& ctx) {
-        if (!j.is_boolean()) return ctx.Fail("expected true or false"), false;
-        v = j.get<bool>();
-        return true;
-    }
+    static void Read(const JsonReader& j, bool& v, LoadContext&) { v = j.Bool(); }
     static void Remap(bool&, const CopyContext&) {}
     static constexpr const char* name = "bool";
 };
 
 template <class T> struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
-    static bool Read(const Json& j, T& v, LoadContext& ctx) {
-        if (!j.is_number_integer()) return ctx.Fail("expected an integer"), false;
-        v = j.get<T>();
-        return true;
-    }
+    static void Read(const JsonReader& j, T& v, LoadContext&) { v = j.Integer<T>(); }
     static void Remap(T&, const CopyContext&) {}
     static constexpr const char* name = "int";
 };
 
 template <class T> struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-    static bool Read(const Json& j, T& v, LoadContext& ctx) {
-        if (!j.is_number()) return ctx.Fail("expected a number"), false;
-        v = j.get<T>();
-        return true;
-    }
+    static void Read(const JsonReader& j, T& v, LoadContext&) { v = j.Number<T>(); }
     static void Remap(T&, const CopyContext&) {}
     static constexpr const char* name = "float";
 };
 
 template <> struct Codec<std::string> {
-    static bool Read(const Json& j, std::string& v, LoadContext& ctx) {
-        if (!j.is_string()) return ctx.Fail("expected a string"), false;
-        v = j.get<std::string>();
-        return true;
-    }
+    static void Read(const JsonReader& j, std::string& v, LoadContext&) { v = j.String(); }
     static void Remap(std::string&, const CopyContext&) {}
     static constexpr const char* name = "string";
 };
 
 template <class E> struct Codec<E, std::enable_if_t<std::is_enum_v<E> && EnumInfo<E>::known>> {
-    static bool Read(const Json& j, E& v, LoadContext& ctx) {
-        if (j.is_string() && EnumFromName(j.get<std::string>(), v)) return true;
+    static void Read(const JsonReader& j, E& v, LoadContext&) {
+        if (j.json().is_string() && EnumFromName(j.json().template get<std::string>(), v)) return;
         std::string names;
         for (const auto& n : EnumInfo<E>::names())
             names += (names.empty() ? "" : ", ") + std::string(n.name);
-        ctx.Fail("expected one of: " + names);
-        return false;
+        j.Fail("expected one of: " + names);
     }
     static void Remap(E&, const CopyContext&) {}
     static constexpr const char* name = "enum";
 };
 
 // ---- vectors and colours ----------------------------------------------------------------------
-bool ReadFloats(const Json& j, float* out, std::size_t minCount, std::size_t maxCount, LoadContext& ctx);
+// A list of `minCount` to `maxCount` numbers into `out`; the elements past those given keep their values.
+void ReadFloats(const JsonReader& j, float* out, std::size_t minCount, std::size_t maxCount);
 
 template <> struct Codec<Vec2> {
-    static bool Read(const Json& j, Vec2& v, LoadContext& ctx) {
+    static void Read(const JsonReader& j, Vec2& v, LoadContext&) {
         float f[2] = {v.x, v.y};
-        if (!ReadFloats(j, f, 2, 2, ctx)) return false;
+        ReadFloats(j, f, 2, 2);
         v = {f[0], f[1]};
-        return true;
     }
     static void Remap(Vec2&, const CopyContext&) {}
     static constexpr const char* name = "Vec2";
 };
 
 template <> struct Codec<Vec3> {
-    static bool Read(const Json& j, Vec3& v, LoadContext& ctx) {
+    static void Read(const JsonReader& j, Vec3& v, LoadContext&) {
         float f[3] = {v.x, v.y, 0};
-        if (!ReadFloats(j, f, 2, 3, ctx)) return false;
+        ReadFloats(j, f, 2, 3);
         v = {f[0], f[1], f[2]};
-        return true;
     }
     static void Remap(Vec3&, const CopyContext&) {}
     static constexpr const char* name = "Vec3";
 };
 
 // A colour is [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
-bool ReadColor(const Json& j, Color& c, LoadContext& ctx);
+void ReadColor(const JsonReader& j, Color& c);
 template <> struct Codec<Color> {
-    static bool Read(const Json& j, Color& v, LoadContext& ctx) { return ReadColor(j, v, ctx); }
+    static void Read(const JsonReader& j, Color& v, LoadContext&) { ReadColor(j, v); }
     static void Remap(Color&, const CopyContext&) {}
     static constexpr const char* name = "Color";
 };
 
 // ---- references -------------------------------------------------------------------------------
 // Resolves a scene reference ("id", "id#Type" or "template:Name") once all objects exist.
-void ReadObjectReference(const Json& j, LoadContext& ctx, std::function<void(SceneObject*)> assign);
+void ReadObjectReference(const JsonReader& j, LoadContext& ctx, std::function<void(SceneObject*)> assign);
 // The component on `object` that `wanted` (a type name, may be empty) and `cast` accept.
 Component* FindReferencedComponent(SceneObject& object, std::string_view wanted,
                                    const std::function<bool(Component*)>& cast);
-void ReadComponentReference(const Json& j, LoadContext& ctx, const std::function<bool(Component*)>& accept,
+void ReadComponentReference(const JsonReader& j, LoadContext& ctx,
+                            const std::function<bool(Component*)>& accept,
                             std::function<void(Component*)> assign);
 
 template <> struct Codec<Ref<SceneObject>> {
-    static bool Read(const Json& j, Ref<SceneObject>& v, LoadContext& ctx);
+    static void Read(const JsonReader& j, Ref<SceneObject>& v, LoadContext& ctx);
     static void Remap(Ref<SceneObject>& v, const CopyContext& ctx);
     static constexpr const char* name = "object";
 };
 
 template <class T> struct Codec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
-    static bool Read(const Json& j, Ref<T>& v, LoadContext& ctx) {
+    static void Read(const JsonReader& j, Ref<T>& v, LoadContext& ctx) {
         v.reset();
         ReadComponentReference(
             j, ctx, [](Component* c) { return dynamic_cast<T*>(c) != nullptr; },
             [&v](Component* c) { v = Ref<T>(dynamic_cast<T*>(c)); });
-        return true;
     }
     static void Remap(Ref<T>& v, const CopyContext& ctx) {
         if (Object* copy = ctx.CopyOf(v.handle())) v = Ref<T>(dynamic_cast<T*>(copy));
@@ -173,18 +156,13 @@ template <class T> struct Codec<Ref<T>, std::enable_if_t<std::is_base_of_v<Compo
 
 // ---- containers -------------------------------------------------------------------------------
 template <class T> struct Codec<std::vector<T>> {
-    static bool Read(const Json& j, std::vector<T>& v, LoadContext& ctx) {
-        if (!j.is_array()) return ctx.Fail("expected a list"), false;
+    static void Read(const JsonReader& j, std::vector<T>& v, LoadContext& ctx) {
+        j.Array();
         // Sized first: deferred reference fix-ups keep pointers to the elements.
         v.clear();
         v.resize(j.size());
-        const std::string field = ctx.field;
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            ctx.field = field + "[" + std::to_string(i) + "]";
-            if (!Codec<T>::Read(j[i], v[i], ctx)) return false;
-        }
-        ctx.field = field;
-        return true;
+        for (std::size_t i = 0; i < j.size(); ++i)
+            Codec<T>::Read(j[i], v[i], ctx);
     }
     static void Remap(std::vector<T>& v, const CopyContext& ctx) {
         for (auto& e : v)
@@ -203,13 +181,13 @@ template <class S> class StructInfo {
 public:
     struct Entry {
         std::string name;
-        std::function<bool(S&, const Json&, LoadContext&)> read;
+        std::function<void(S&, const JsonReader&, LoadContext&)> read;
         std::function<void(S&, const CopyContext&)> remap;
     };
     template <class F> StructInfo& Field(std::string fieldName, F S::*member) {
         m_fields.push_back(
             {std::move(fieldName),
-             [member](S& s, const Json& j, LoadContext& ctx) { return Codec<F>::Read(j, s.*member, ctx); },
+             [member](S& s, const JsonReader& j, LoadContext& ctx) { Codec<F>::Read(j, s.*member, ctx); },
              [member](S& s, const CopyContext& ctx) { Codec<F>::Remap(s.*member, ctx); }});
         return *this;
     }
@@ -228,17 +206,12 @@ private:
 };
 
 template <DescribedStruct S> struct Codec<S> {
-    static bool Read(const Json& j, S& v, LoadContext& ctx) {
-        if (!j.is_object()) return ctx.Fail("expected an object"), false;
-        const std::string field = ctx.field;
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            ctx.field = field + "." + it.key();
-            const auto* f = Find(it.key());
-            if (!f) return ctx.Fail("unknown field"), false;
-            if (!f->read(v, it.value(), ctx)) return false;
-        }
-        ctx.field = field;
-        return true;
+    static void Read(const JsonReader& j, S& v, LoadContext& ctx) {
+        j.ForEachMember([&](const std::string& key, const JsonReader& member) {
+            const auto* f = Find(key);
+            if (!f) member.Fail("unknown field");
+            f->read(v, member, ctx);
+        });
     }
     static void Remap(S& v, const CopyContext& ctx) {
         for (const auto& f : StructInfo<S>::Get().fields())

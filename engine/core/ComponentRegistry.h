@@ -35,7 +35,7 @@ public:                                                                         
 struct FieldInfo {
     std::string name;
     std::string typeName;
-    std::function<bool(Component&, const Json&, LoadContext&)> read;
+    std::function<void(Component&, const JsonReader&, LoadContext&)> read;
     std::function<void(const Component& from, Component& to, const CopyContext&)> copy;
 };
 
@@ -81,8 +81,8 @@ public:
         FieldInfo f;
         f.name = std::move(name);
         f.typeName = Codec<F>::name;
-        f.read = [member](Component& c, const Json& j, LoadContext& ctx) {
-            return Codec<F>::Read(j, static_cast<T&>(c).*member, ctx);
+        f.read = [member](Component& c, const JsonReader& j, LoadContext& ctx) {
+            Codec<F>::Read(j, static_cast<T&>(c).*member, ctx);
         };
         f.copy = [member](const Component& from, Component& to, const CopyContext& ctx) {
             F& target = static_cast<T&>(to).*member;

@@ -18,6 +18,12 @@ namespace bb {
 namespace {
 Engine* g_current = nullptr;
 
+// Every engine not yet destroyed, in the order made: the current one falls back on the latest.
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> live;
+    return live;
+}
+
 std::filesystem::path ResolveAssetRoot(const std::filesystem::path& configured) {
     if (!configured.empty()) return configured;
     if (const char* env = std::getenv("BUGBOUND_ASSETS"); env && *env) return env;
@@ -33,13 +39,14 @@ Engine::Engine(EngineConfig config)
     : m_config(std::move(config)), m_assetRoot(ResolveAssetRoot(m_config.assetRoot)),
       m_settings(std::make_unique<ProjectSettings>()), m_lists(std::make_unique<internal::ComponentLists>()),
       m_routines(std::make_unique<internal::RoutineScheduler>(m_time)),
-      m_tweens(std::make_unique<TweenManager>()), m_templates(std::make_unique<TemplateStore>(*this)),
-      m_previous(g_current) {
+      m_tweens(std::make_unique<TweenManager>()), m_templates(std::make_unique<TemplateStore>(*this)) {
+    LiveEngines().push_back(this);
     g_current = this;
     const auto settingsFile = m_assetRoot / "project.json";
     if (std::filesystem::exists(settingsFile)) {
-        std::string error;
-        if (!m_settings->Load(settingsFile, error)) Log::Error("Project settings: {}", error);
+        if (ReadStatus status = m_settings->Load(settingsFile); !status) {
+            Log::Error("Project settings: {}", status.message());
+        }
     }
     Scene* persistent = AddScene("Persistent");
     persistent->persistent = true;
@@ -47,6 +54,9 @@ Engine::Engine(EngineConfig config)
 }
 
 Engine::~Engine() {
+    // Current while it goes, so the hooks that run now reach this engine's state.
+    Engine* outer = g_current;
+    g_current = this;
     Quit();
     for (auto& s : m_systems)
         s->Shutdown(*this);
@@ -59,7 +69,11 @@ Engine::~Engine() {
     m_objects.clear();
     m_templates.reset();
     m_systems.clear();
-    g_current = m_previous;
+    m_slots.Clear();
+    auto& live = LiveEngines();
+    std::erase(live, this);
+    const bool outerLives = outer != this && std::find(live.begin(), live.end(), outer) != live.end();
+    g_current = outerLives ? outer : (live.empty() ? nullptr : live.back());
 }
 
 Scene* Engine::AddScene(const std::string& name) {
@@ -400,11 +414,10 @@ void Engine::SetActiveScene(Scene* scene) {
     m_activeScene = scene;
 }
 
-bool Engine::InstantiateSceneFile(const std::filesystem::path& file, Scene* scene,
-                                  std::vector<std::string>& errors) {
+ReadStatus Engine::InstantiateSceneFile(const std::filesystem::path& file, Scene* scene) {
     StagedObjects staged;
     SceneLoader loader(*this, m_templates.get());
-    if (!loader.LoadFile(file, staged, errors)) return false;
+    if (ReadStatus status = loader.LoadFile(file, staged); !status) return status;
     for (SceneObject* root : staged.roots)
         root->m_scene = scene;
     for (auto& o : staged.objects)
@@ -413,7 +426,7 @@ bool Engine::InstantiateSceneFile(const std::filesystem::path& file, Scene* scen
         if (!root->m_dead && !root->m_adopted) Adopt(root);
     }
     scene->loaded = true;
-    return true;
+    return {};
 }
 
 namespace {
@@ -427,13 +440,12 @@ bool Engine::LoadPersistentScene(const std::string& name) {
         Log::Error("\"{}\" is not a scene name", name);
         return false;
     }
-    std::vector<std::string> errors;
-    if (InstantiateSceneFile(SceneFile(m_assetRoot, name), persistentScene(), errors)) {
+    const ReadStatus status = InstantiateSceneFile(SceneFile(m_assetRoot, name), persistentScene());
+    if (status) {
         persistentScene()->name = name;
         return true;
     }
-    for (const auto& e : errors)
-        Log::Error("Scene load failed: {}", e);
+    Log::Error("Scene load failed: {}", status.message());
     return false;
 }
 
@@ -454,14 +466,10 @@ void Engine::InstantiatePendingScenes() {
     auto loads = std::move(m_pendingLoads);
     m_pendingLoads.clear();
     for (PendingLoad& load : loads) {
-        std::vector<std::string> errors;
-        const bool ok = TemplateStore::ValidName(load.name) &&
-                        InstantiateSceneFile(SceneFile(m_assetRoot, load.name), load.scene, errors);
-        if (!ok) {
-            if (errors.empty()) errors.push_back("\"" + load.name + "\" is not a scene name");
-            for (const auto& e : errors)
-                Log::Error("Scene load failed: {}", e);
-        }
+        const ReadStatus status = TemplateStore::ValidName(load.name)
+                                      ? InstantiateSceneFile(SceneFile(m_assetRoot, load.name), load.scene)
+                                      : ReadStatus::Failure("\"" + load.name + "\" is not a scene name");
+        if (!status) Log::Error("Scene load failed: {}", status.message());
         load.scene->pending = false;
         load.op.Complete();
     }

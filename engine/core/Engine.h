@@ -1,14 +1,18 @@
 #pragma once
-// Engine: owns the scene objects, scenes, clock, routines, tweens and systems, and advances one
-// frame per Step() in the documented order (docs/frame-order.md). One engine is current at a time;
-// static facades (Time, Log frame numbers, singletons) read it through Engine::Current().
+// Engine: owns the scene objects, scenes, clock, routines, tweens, systems and the per-run state
+// slots, and advances one frame per Step() in the documented order (docs/frame-order.md). One
+// engine is one run, and one engine is current at a time: static facades (Time, Screen, Camera::main,
+// Log frame numbers, the game's singletons and event hub) are doors to Engine::Current() and own no
+// state of their own (docs/per-run-state.md).
 
 #include "engine/core/Component.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SlotStore.h"
 #include "engine/core/Time.h"
+#include "engine/io/ReadStatus.h"
 
 #include <filesystem>
 #include <memory>
@@ -37,7 +41,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine made last and not yet destroyed; nullptr outside one.
+    // The engine stepping now, else the engine made last and not yet destroyed; nullptr outside one.
     static Engine* Current();
 
     // ---- the frame ---------------------------------------------------------------------------
@@ -86,13 +90,19 @@ public:
     void SetActiveScene(Scene* scene);
     // Moves a root object into the persistent scene, so unloading its scene keeps it.
     void DontDestroyOnLoad(SceneObject* object);
-    // Loads a scene file's objects into `scene` right away (tests, tools). Errors are appended.
-    bool InstantiateSceneFile(const std::filesystem::path& file, Scene* scene,
-                              std::vector<std::string>& errors);
+    // Loads a scene file's objects into `scene` right away (tests, tools); nothing on a failure.
+    ReadStatus InstantiateSceneFile(const std::filesystem::path& file, Scene* scene);
     // The root object of template assets/templates/<name>.json (loaded once, kept inactive).
     SceneObject* GetTemplate(const std::string& name, std::string& error);
     const std::filesystem::path& assetRoot() const { return m_assetRoot; }
     const ProjectSettings& projectSettings() const { return *m_settings; }
+
+    // ---- per-run state ------------------------------------------------------------------------
+    // This engine's one T, made on first use (T's argument-less constructor) and destroyed with the
+    // engine after every object and system, so OnDisable and OnDestroy can still reach it.
+    template <class T> T& Slot() { return m_slots.Get<T>(); }
+    // This engine's T if it has been made, else nullptr.
+    template <class T> T* FindSlot() const { return m_slots.Find<T>(); }
 
     // ---- routines, tweens, systems -----------------------------------------------------------
     internal::RoutineScheduler& routines() { return *m_routines; }
@@ -149,6 +159,7 @@ private:
                           std::vector<std::pair<const Component*, Component*>>& pairs);
     Scene* AddScene(const std::string& name);
 
+    SlotStore m_slots; // first: every other member may reach it while it is destroyed
     EngineConfig m_config;
     std::filesystem::path m_assetRoot;
     std::unique_ptr<ProjectSettings> m_settings;
@@ -172,7 +183,6 @@ private:
     bool m_quitting = false;
     bool m_quitDone = false;
     Scene* m_activeScene = nullptr;
-    Engine* m_previous = nullptr;
 };
 
 template <class T> T* Engine::FindObjectOfType(bool includeInactive) const {

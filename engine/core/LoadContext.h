@@ -1,8 +1,9 @@
 #pragma once
-// What reading and copying serialized fields needs: where we are (for messages), deferred
-// reference fix-ups, and the original-to-copy map of an Instantiate.
+// What reading and copying serialized fields needs beyond the JsonReader that says where we are:
+// the objects read so far, deferred reference fix-ups, and the original-to-copy map of an Instantiate.
 
 #include "engine/core/Handle.h"
+#include "engine/io/JsonReader.h"
 
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -25,19 +26,12 @@ public:
 };
 
 struct LoadContext {
-    std::string file;
-    std::string objectId;
-    std::string component;
-    std::string field;
-    std::vector<std::string> errors;
     std::unordered_map<std::string, SceneObject*> objectsById;
     TemplateSource* templates = nullptr;
-    // Reference fix-ups run once every object of the file exists; they call Fail on a problem.
+    // Reference fix-ups run once every object of the file exists; on a problem they Fail on the
+    // reader of the field that holds the reference.
     std::vector<std::function<void(LoadContext&)>> fixups;
 
-    // Records an error naming the file, the object, the component and the field being read.
-    void Fail(const std::string& message);
-    bool ok() const { return errors.empty(); }
     // The object with scene id `id`, or nullptr.
     SceneObject* FindById(const std::string& id) const;
 };

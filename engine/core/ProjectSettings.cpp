@@ -1,38 +1,26 @@
 #include "engine/core/ProjectSettings.h"
 
-#include <fstream>
-
 namespace bb {
 
-bool ProjectSettings::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot open " + file.string();
-        return false;
-    }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        error = file.string() + ": not a JSON object";
-        return false;
-    }
-    const auto layers = j.find("layers");
-    if (layers != j.end()) {
-        if (!layers->is_array() || layers->size() > kLayerCount) {
-            error = file.string() + ": \"layers\" must be a list of at most 16 names";
-            return false;
+ReadStatus ProjectSettings::Load(const std::filesystem::path& file) {
+    nlohmann::json j;
+    if (ReadStatus read = ReadJsonFile(file, file.string(), j); !read) return read;
+    std::array<std::string, kLayerCount> names = m_layers;
+    ReadStatus status = ReadJson([&] {
+        const JsonReader root = JsonReader(j, file.string()).Object();
+        if (!root.Has("layers")) return;
+        const JsonReader layers = root["layers"];
+        if (!layers.json().is_array() || layers.size() > kLayerCount) {
+            layers.Fail("expected a list of at most 16 names");
         }
-        std::array<std::string, kLayerCount> names{};
-        for (std::size_t i = 0; i < layers->size(); ++i) {
-            if (!(*layers)[i].is_string()) {
-                error = file.string() + ": layer " + std::to_string(i) + " is not a string";
-                return false;
-            }
-            names[i] = (*layers)[i].get<std::string>();
-        }
-        m_layers = names;
-    }
+        names = {};
+        layers.ForEachElement([&](std::size_t i, const JsonReader& name) { names[i] = name.String(); });
+    });
+    if (!status) return status;
+    m_layers = names;
     m_raw = std::move(j);
-    return true;
+    m_file = file.string();
+    return status;
 }
 
 int ProjectSettings::NameToLayer(std::string_view name) const {

@@ -7,159 +7,111 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/internal/ObjectCopier.h"
 
-#include <fstream>
-#include <set>
+#include <fmt/format.h>
 
 namespace bb {
 
 namespace {
-const std::set<std::string, std::less<>> kObjectKeys = {"id",     "name",       "tag",      "layer",
-                                                        "parent", "active",     "position", "rotation",
-                                                        "scale",  "components", "template", "comment"};
-
 std::string IdOf(const Json& entry, std::size_t index) {
     if (entry.contains("id") && entry["id"].is_string()) return entry["id"].get<std::string>();
     if (entry.contains("name") && entry["name"].is_string()) return entry["name"].get<std::string>();
-    return "#" + std::to_string(index);
+    return fmt::format("#{}", index);
+}
+
+std::string ObjectPart(const std::string& id) {
+    return "object \"" + id + "\"";
 }
 } // namespace
 
-bool SceneLoader::LoadFile(const std::filesystem::path& file, StagedObjects& out,
-                           std::vector<std::string>& errors) {
-    std::ifstream in(file);
-    if (!in) {
-        errors.push_back(file.string() + ": cannot open the file");
-        return false;
-    }
-    Json document = Json::parse(in, nullptr, false);
-    if (document.is_discarded()) {
-        errors.push_back(file.string() + ": not valid JSON");
-        return false;
-    }
-    return Load(document, file.string(), out, errors);
+ReadStatus SceneLoader::LoadFile(const std::filesystem::path& file, StagedObjects& out) {
+    Json document;
+    if (ReadStatus read = ReadJsonFile(file, file.string(), document); !read) return read;
+    return Load(document, file.string(), out);
 }
 
-bool SceneLoader::Load(const Json& document, const std::string& fileLabel, StagedObjects& out,
-                       std::vector<std::string>& errors) {
-    LoadContext ctx;
-    ctx.file = fileLabel;
-    ctx.templates = m_templates;
-    if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array()) {
-        ctx.Fail("expected an object with a list \"objects\"");
-        errors.insert(errors.end(), ctx.errors.begin(), ctx.errors.end());
-        return false;
-    }
-    const Json& entries = document["objects"];
+ReadStatus SceneLoader::Load(const Json& document, const std::string& fileLabel, StagedObjects& out) {
     StagedObjects staged;
+    ReadStatus status = ReadJson([&] { Build(JsonReader(document, fileLabel), staged); });
+    if (!status) return status;
+    for (const auto& o : staged.objects) {
+        if (!o->parent()) staged.roots.push_back(o.get());
+    }
+    out = std::move(staged);
+    return status;
+}
+
+void SceneLoader::Build(const JsonReader& file, StagedObjects& staged) {
+    const JsonReader list = file["objects"];
+    if (!file.json().is_object() || !list.json().is_array()) {
+        file.Fail("expected an object with a list \"objects\"");
+    }
+    LoadContext ctx;
+    ctx.templates = m_templates;
+    std::vector<JsonReader> entries; // each entry read as the part `object "<id>"`
     std::vector<SceneObject*> byEntry;
 
     // Pass 1: the objects themselves (template instances come with their children).
-    for (std::size_t i = 0; i < entries.size() && ctx.ok(); ++i) {
-        const Json& entry = entries[i];
-        ctx.objectId = IdOf(entry, i);
-        ctx.component.clear();
-        ctx.field.clear();
-        if (!entry.is_object()) {
-            ctx.Fail("expected an object");
-            break;
-        }
-        SceneObject* object = nullptr;
-        if (entry.contains("template")) {
-            ctx.field = "template";
-            std::string error;
-            SceneObject* original =
-                entry["template"].is_string() && m_templates
-                    ? m_templates->GetTemplate(entry["template"].get<std::string>(), error)
-                    : nullptr;
-            if (!original) {
-                ctx.Fail(error.empty() ? "expected a template name" : error);
-                break;
-            }
-            object = ObjectCopier::Copy(*original, staged.objects);
-            ctx.field.clear();
-        } else {
-            staged.objects.push_back(std::make_unique<SceneObject>(m_engine, ctx.objectId));
-            object = staged.objects.back().get();
-        }
-        if (ctx.objectsById.count(ctx.objectId)) {
-            ctx.Fail("the id is used twice");
-            break;
-        }
-        ctx.objectsById[ctx.objectId] = object;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string id = IdOf(list.json()[i], i);
+        const JsonReader entry = list[i].Within(ObjectPart(id));
+        entry.Object();
+        SceneObject* object = CreateObject(entry, id, staged);
+        if (ctx.objectsById.count(id)) entry.Fail("the id is used twice");
+        ctx.objectsById[id] = object;
+        entries.push_back(entry);
         byEntry.push_back(object);
         ReadObjectHeader(entry, *object, ctx);
     }
 
     // Pass 2: parents, then components, then references.
-    for (std::size_t i = 0; i < byEntry.size() && ctx.ok(); ++i) {
-        const Json& entry = entries[i];
-        ctx.objectId = IdOf(entry, i);
-        if (!entry.contains("parent") || entry["parent"].is_null()) continue;
-        ctx.field = "parent";
-        std::string error;
-        SceneObject* parent = nullptr;
-        ReadObjectReference(entry["parent"], ctx, [&parent](SceneObject* o) { parent = o; });
-        auto fix = std::move(ctx.fixups.back());
-        ctx.fixups.pop_back();
-        fix(ctx);
-        if (!ctx.ok()) break;
-        for (SceneObject* p = parent; p; p = p->parent()) {
-            if (p == byEntry[i]) {
-                ctx.Fail("an object cannot be its own ancestor");
-                break;
-            }
+    for (std::size_t i = 0; i < byEntry.size(); ++i)
+        ReadParent(entries[i], *byEntry[i], ctx);
+    for (std::size_t i = 0; i < byEntry.size(); ++i) {
+        if (entries[i].Has("components")) {
+            ReadComponents(entries[i]["components"], ObjectPart(IdOf(entries[i].json(), i)), *byEntry[i],
+                           ctx);
         }
-        if (ctx.ok()) byEntry[i]->SetParent(parent, false);
-        ctx.field.clear();
     }
-    for (std::size_t i = 0; i < byEntry.size() && ctx.ok(); ++i) {
-        const Json& entry = entries[i];
-        ctx.objectId = IdOf(entry, i);
-        if (entry.contains("components")) ReadComponents(entry["components"], *byEntry[i], ctx);
-    }
-    for (std::size_t i = 0; i < ctx.fixups.size() && ctx.ok(); ++i)
+    for (std::size_t i = 0; i < ctx.fixups.size(); ++i)
         ctx.fixups[i](ctx);
-
-    if (!ctx.ok()) {
-        errors.insert(errors.end(), ctx.errors.begin(), ctx.errors.end());
-        return false;
-    }
-    for (const auto& o : staged.objects) {
-        if (!o->parent()) staged.roots.push_back(o.get());
-    }
-    out = std::move(staged);
-    return true;
 }
 
-bool SceneLoader::ReadObjectHeader(const Json& entry, SceneObject& object, LoadContext& ctx) {
-    for (auto it = entry.begin(); it != entry.end(); ++it) {
-        ctx.field = it.key();
-        if (!kObjectKeys.count(it.key())) return ctx.Fail("unknown key"), false;
+SceneObject* SceneLoader::CreateObject(const JsonReader& entry, const std::string& id,
+                                       StagedObjects& staged) {
+    if (!entry.Has("template")) {
+        staged.objects.push_back(std::make_unique<SceneObject>(m_engine, id));
+        return staged.objects.back().get();
     }
-    ctx.field.clear();
+    const JsonReader name = entry["template"];
+    std::string error;
+    SceneObject* original = name.json().is_string() && m_templates
+                                ? m_templates->GetTemplate(name.json().get<std::string>(), error)
+                                : nullptr;
+    if (!original) name.Fail(error.empty() ? "expected a template name" : error);
+    return ObjectCopier::Copy(*original, staged.objects);
+}
+
+void SceneLoader::ReadObjectHeader(const JsonReader& entry, SceneObject& object, LoadContext& ctx) {
+    entry.OnlyKeys({"id", "name", "tag", "layer", "parent", "active", "position", "rotation", "scale",
+                    "components", "template", "comment"});
     auto read = [&](const char* key, auto& value) {
-        if (!entry.contains(key)) return true;
-        ctx.field = key;
-        const bool ok = Codec<std::remove_reference_t<decltype(value)>>::Read(entry[key], value, ctx);
-        ctx.field.clear();
-        return ok;
+        if (entry.Has(key)) Codec<std::remove_reference_t<decltype(value)>>::Read(entry[key], value, ctx);
     };
     std::string name = object.name(), tag = object.tag(), layerName;
     bool active = object.activeSelf();
     Vec3 position = object.transform().localPosition();
     Vec3 rotation = object.transform().localEulerAngles();
     Vec3 scale = object.transform().localScale();
-    if (!read("name", name) || !read("tag", tag) || !read("active", active) || !read("position", position) ||
-        !read("rotation", rotation) || !read("scale", scale) || !read("layer", layerName)) {
-        return false;
-    }
+    read("name", name);
+    read("tag", tag);
+    read("active", active);
+    read("position", position);
+    read("rotation", rotation);
+    read("scale", scale);
+    read("layer", layerName);
     if (!layerName.empty()) {
         const int layer = m_engine.projectSettings().NameToLayer(layerName);
-        if (layer < 0) {
-            ctx.field = "layer";
-            ctx.Fail("no layer named \"" + layerName + "\" in project.json");
-            return false;
-        }
+        if (layer < 0) entry["layer"].Fail("no layer named \"" + layerName + "\" in project.json");
         object.SetLayer(layer);
     }
     object.SetName(name);
@@ -168,23 +120,34 @@ bool SceneLoader::ReadObjectHeader(const Json& entry, SceneObject& object, LoadC
     object.transform().SetLocalPosition(position);
     object.transform().SetLocalEulerAngles(rotation);
     object.transform().SetLocalScale(scale);
-    return true;
 }
 
-bool SceneLoader::ReadComponents(const Json& list, SceneObject& object, LoadContext& ctx) {
-    ctx.field = "components";
-    if (!list.is_array()) return ctx.Fail("expected a list"), false;
-    ctx.field.clear();
-    for (const Json& entry : list) {
-        ctx.component.clear();
+void SceneLoader::ReadParent(const JsonReader& entry, SceneObject& object, LoadContext& ctx) {
+    const JsonReader field = entry["parent"];
+    if (!field.present() || field.json().is_null()) return;
+    SceneObject* parent = nullptr;
+    ReadObjectReference(field, ctx, [&parent](SceneObject* o) { parent = o; });
+    auto fix = std::move(ctx.fixups.back());
+    ctx.fixups.pop_back();
+    fix(ctx);
+    for (SceneObject* p = parent; p; p = p->parent()) {
+        if (p == &object) field.Fail("an object cannot be its own ancestor");
+    }
+    object.SetParent(parent, false);
+}
+
+void SceneLoader::ReadComponents(const JsonReader& list, const std::string& objectPart, SceneObject& object,
+                                 LoadContext& ctx) {
+    list.Array();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Json& entry = list.json()[i];
         if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
-            ctx.field = "components";
-            return ctx.Fail("each component needs a \"type\""), false;
+            list.Fail("each component needs a \"type\"");
         }
         const std::string typeName = entry["type"].get<std::string>();
-        ctx.component = typeName;
+        const JsonReader component = list[i].Within(objectPart + ", component " + typeName);
         const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
-        if (!type) return ctx.Fail("unknown component type"), false;
+        if (!type) component.Fail("unknown component type");
         // On a template instance an entry of a type already present overrides its fields.
         Component* target = nullptr;
         for (const auto& c : object.components()) {
@@ -194,29 +157,23 @@ bool SceneLoader::ReadComponents(const Json& list, SceneObject& object, LoadCont
             }
         }
         if (!target) target = object.AddComponent(*type);
-        if (!ReadComponentFields(entry, *target, ctx)) return false;
+        ReadComponentFields(component, *target, ctx);
     }
-    ctx.component.clear();
-    return true;
 }
 
-bool SceneLoader::ReadComponentFields(const Json& entry, Component& component, LoadContext& ctx) {
-    for (auto it = entry.begin(); it != entry.end(); ++it) {
-        const std::string& key = it.key();
-        if (key == "type" || key == "comment") continue;
-        ctx.field = key;
+void SceneLoader::ReadComponentFields(const JsonReader& entry, Component& component, LoadContext& ctx) {
+    entry.ForEachMember([&](const std::string& key, const JsonReader& value) {
+        if (key == "type" || key == "comment") return;
         if (key == "enabled") {
             bool enabled = true;
-            if (!Codec<bool>::Read(it.value(), enabled, ctx)) return false;
+            Codec<bool>::Read(value, enabled, ctx);
             component.SetEnabled(enabled);
-            continue;
+            return;
         }
         const FieldInfo* field = component.type().FindField(key);
-        if (!field) return ctx.Fail("unknown field"), false;
-        if (!field->read(component, it.value(), ctx)) return false;
-    }
-    ctx.field.clear();
-    return true;
+        if (!field) value.Fail("unknown field");
+        field->read(component, value, ctx);
+    });
 }
 
 } // namespace bb

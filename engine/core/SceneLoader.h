@@ -24,16 +24,20 @@ struct StagedObjects {
 class SceneLoader {
 public:
     SceneLoader(Engine& engine, TemplateSource* templates) : m_engine(engine), m_templates(templates) {}
-    // Reads `file`; on success fills `out`. Every problem found is appended to `errors`.
-    bool LoadFile(const std::filesystem::path& file, StagedObjects& out, std::vector<std::string>& errors);
+    // Reads `file`; on success fills `out`. Loading stops at the first problem, which the status
+    // names with the file, the object, the component and the field.
+    ReadStatus LoadFile(const std::filesystem::path& file, StagedObjects& out);
     // Same, from an already parsed document; `fileLabel` names it in messages.
-    bool Load(const Json& document, const std::string& fileLabel, StagedObjects& out,
-              std::vector<std::string>& errors);
+    ReadStatus Load(const Json& document, const std::string& fileLabel, StagedObjects& out);
 
 private:
-    bool ReadObjectHeader(const Json& entry, SceneObject& object, LoadContext& ctx);
-    bool ReadComponents(const Json& list, SceneObject& object, LoadContext& ctx);
-    bool ReadComponentFields(const Json& entry, Component& component, LoadContext& ctx);
+    void Build(const JsonReader& file, StagedObjects& staged);
+    SceneObject* CreateObject(const JsonReader& entry, const std::string& id, StagedObjects& staged);
+    void ReadObjectHeader(const JsonReader& entry, SceneObject& object, LoadContext& ctx);
+    void ReadParent(const JsonReader& entry, SceneObject& object, LoadContext& ctx);
+    void ReadComponents(const JsonReader& list, const std::string& objectPart, SceneObject& object,
+                        LoadContext& ctx);
+    void ReadComponentFields(const JsonReader& entry, Component& component, LoadContext& ctx);
 
     Engine& m_engine;
     TemplateSource* m_templates;

@@ -2,10 +2,9 @@
 
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/JsonReader.h"
 #include "engine/io/Log.h"
 
-#include <climits>
-#include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -36,24 +35,15 @@ PreferencesState& Loaded() {
     return s;
 }
 
-// Fills `values` from the file's text, or says what is wrong with it.
-std::optional<std::string> Parse(const std::string& text, std::map<std::string, int, std::less<>>& values) {
+// Fills `values` from the file's text, or says what is wrong with it (without the file's name: the
+// caller's message names it).
+ReadStatus Parse(const std::string& text, std::map<std::string, int, std::less<>>& values) {
     nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        return std::string("not JSON: ") + e.what();
-    }
-    if (!root.is_object()) return std::string("not a JSON object");
-    for (const auto& [key, value] : root.items()) {
-        if (!value.is_number_integer()) return "member \"" + key + "\" is not an integer";
-        const bool fits = value.is_number_unsigned()
-                              ? value.get<std::uint64_t>() <= INT_MAX
-                              : value.get<std::int64_t>() >= INT_MIN && value.get<std::int64_t>() <= INT_MAX;
-        if (!fits) return "member \"" + key + "\" is out of the int range";
-        values[key] = value.get<int>();
-    }
-    return std::nullopt;
+    if (ReadStatus parsed = ParseJson(text, "", root); !parsed) return parsed;
+    return ReadJson([&] {
+        JsonReader(root, "").ForEachMember(
+            [&](const std::string& key, const JsonReader& value) { values[key] = value.Integer<int>(); });
+    });
 }
 
 void Save(PreferencesState& s) {
@@ -142,8 +132,8 @@ void Preferences::Load() {
         Log::Error("Cannot read preferences: {}; using defaults and leaving the file alone", readError);
         return;
     }
-    const std::optional<std::string> damage = Parse(*text, s.values);
-    if (!damage) return;
+    const ReadStatus damage = Parse(*text, s.values);
+    if (damage) return;
     s.values.clear();
     std::string moveError;
     const fs::path aside = MoveAside(s.file, &moveError);
@@ -151,11 +141,11 @@ void Preferences::Load() {
         s.writable = false;
         Log::Error("Preferences file {} is damaged ({}) and could not be kept aside ({}); using defaults "
                    "and leaving the file alone",
-                   s.file.string(), *damage, moveError);
+                   s.file.string(), damage.message(), moveError);
         return;
     }
     Log::Error("Preferences file {} is damaged ({}); kept it as {} and starting with defaults",
-               s.file.string(), *damage, aside.filename().string());
+               s.file.string(), damage.message(), aside.filename().string());
 }
 
 fs::path Preferences::FilePath() {

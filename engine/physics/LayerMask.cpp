@@ -36,23 +36,23 @@ std::string LayerMask::LayerToName(int layer) {
     return settings ? settings->LayerToName(layer) : std::string();
 }
 
-bool Codec<LayerMask>::Read(const Json& j, LayerMask& v, LoadContext& ctx) {
-    if (j.is_number_integer()) {
-        v = LayerMask(static_cast<std::uint32_t>(j.get<std::int64_t>()));
-        return true;
+void Codec<LayerMask>::Read(const JsonReader& j, LayerMask& v, LoadContext&) {
+    // An integer is the mask's bits as they stand (-1: every layer).
+    if (j.json().is_number_integer()) {
+        v = LayerMask(static_cast<std::uint32_t>(j.json().get<std::int64_t>()));
+        return;
     }
-    if (!j.is_array()) return ctx.Fail("expected a list of layer names or an integer"), false;
+    if (!j.json().is_array()) j.Fail("expected a list of layer names or an integer");
     const ProjectSettings* settings = CurrentSettings();
     LayerMask mask;
-    for (const Json& entry : j) {
-        if (!entry.is_string()) return ctx.Fail("expected a list of layer names"), false;
+    for (const Json& entry : j.json()) {
+        if (!entry.is_string()) j.Fail("expected a list of layer names");
         const std::string name = entry.get<std::string>();
         const int layer = settings ? settings->NameToLayer(name) : -1;
-        if (layer < 0) return ctx.Fail("no layer named \"" + name + "\" in project.json"), false;
+        if (layer < 0) j.Fail("no layer named \"" + name + "\" in project.json");
         mask.value |= 1u << layer;
     }
     v = mask;
-    return true;
 }
 
 } // namespace bb

@@ -35,7 +35,7 @@ struct LayerMask {
 
 template <> struct Codec<LayerMask> {
     // A list of layer names (of the current engine's project) or an integer bit set.
-    static bool Read(const Json& j, LayerMask& v, LoadContext& ctx);
+    static void Read(const JsonReader& j, LayerMask& v, LoadContext& ctx);
     static void Remap(LayerMask&, const CopyContext&) {}
     static constexpr const char* name = "LayerMask";
 };

@@ -10,38 +10,46 @@
 namespace bb {
 
 namespace {
+// A creation stamp: only the order of two cameras of one engine is ever compared, so one counter
+// for the process holds nothing of a run.
 std::uint64_t g_nextCameraOrder = 1;
-
-// Enabled cameras of every engine, in creation order.
-std::vector<Camera*>& EnabledCameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
 } // namespace
+
+// One engine's enabled cameras, in creation order.
+struct Camera::EnabledCameras {
+    std::vector<Camera*> list;
+};
 
 Camera::Camera() : m_order(g_nextCameraOrder++) {}
 
 Camera::~Camera() {
-    if (m_listed) std::erase(EnabledCameras(), this);
+    if (m_listedIn) std::erase(m_listedIn->list, this);
 }
 
 void Camera::OnEnable() {
-    if (m_listed) return;
-    auto& list = EnabledCameras();
-    auto at = std::upper_bound(list.begin(), list.end(), m_order,
+    if (m_listedIn) return;
+    EnabledCameras& cameras = engine().Slot<EnabledCameras>();
+    auto at = std::upper_bound(cameras.list.begin(), cameras.list.end(), m_order,
                                [](std::uint64_t order, const Camera* c) { return order < c->m_order; });
-    list.insert(at, this);
-    m_listed = true;
+    cameras.list.insert(at, this);
+    m_listedIn = &cameras;
 }
 
 void Camera::OnDisable() {
-    if (!m_listed) return;
-    std::erase(EnabledCameras(), this);
-    m_listed = false;
+    if (!m_listedIn) return;
+    std::erase(m_listedIn->list, this);
+    m_listedIn = nullptr;
 }
 
 void Camera::OnDestroy() {
     OnDisable();
+}
+
+const std::vector<Camera*>& Camera::EnabledOfCurrentEngine() {
+    static const std::vector<Camera*> none;
+    const Engine* engine = Engine::Current();
+    const EnabledCameras* cameras = engine ? engine->FindSlot<EnabledCameras>() : nullptr;
+    return cameras ? cameras->list : none;
 }
 
 IntSize Camera::targetSize() const {
@@ -154,18 +162,16 @@ Affine2 Camera::WorldToTargetPixels() const {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    Engine* engine = Engine::Current();
-    for (Camera* c : EnabledCameras()) {
-        if (&c->engine() == engine && c->isActiveAndEnabled()) out.push_back(c);
+    for (Camera* c : EnabledOfCurrentEngine()) {
+        if (c->isActiveAndEnabled()) out.push_back(c);
     }
     return out;
 }
 
 Camera* Camera::main() {
-    Engine* engine = Engine::Current();
     Camera* first = nullptr;
-    for (Camera* c : EnabledCameras()) {
-        if (&c->engine() != engine || !c->isActiveAndEnabled()) continue;
+    for (Camera* c : EnabledOfCurrentEngine()) {
+        if (!c->isActiveAndEnabled()) continue;
         if (c->object().CompareTag("MainCamera")) return c;
         if (!first) first = c;
     }

@@ -67,7 +67,8 @@ public:
     Affine2 WorldToTargetPixels() const;
 
     // The main camera of the current engine: the first enabled camera (creation order) on an active
-    // object tagged "MainCamera", else the first enabled camera; null if there is none.
+    // object tagged "MainCamera", else the first enabled camera; null if there is none. Each engine
+    // keeps its own list of cameras (a new engine has none).
     static Camera* main();
     // Every enabled camera of the current engine on an active object, in creation order.
     static std::vector<Camera*> allCameras();
@@ -84,9 +85,12 @@ public:
     ~Camera() override;
 
 private:
-    float m_aspectOverride = 0; // 0: follow the target
-    std::uint64_t m_order;      // creation order, for main() and the drawing order
-    bool m_listed = false;
+    struct EnabledCameras; // one engine's list, kept in the engine (Engine::Slot)
+    static const std::vector<Camera*>& EnabledOfCurrentEngine();
+
+    float m_aspectOverride = 0;           // 0: follow the target
+    std::uint64_t m_order;                // creation order, for main() and the drawing order
+    EnabledCameras* m_listedIn = nullptr; // the engine's list while this camera is in it
 };
 
 } // namespace bb

@@ -137,52 +137,46 @@ bool Material::HasProperty(int id) const {
     return Find(id) != nullptr;
 }
 
-bool Codec<std::shared_ptr<Material>>::Read(const Json& j, std::shared_ptr<Material>& v, LoadContext& ctx) {
-    if (j.is_null()) {
+void Codec<std::shared_ptr<Material>>::Read(const JsonReader& j, std::shared_ptr<Material>& v, LoadContext&) {
+    if (j.json().is_null()) {
         v.reset();
-        return true;
+        return;
     }
-    if (j.is_string()) {
+    if (j.json().is_string()) {
         std::string error;
-        v = MaterialLibrary::Get(j.get<std::string>(), &error);
-        if (!v) return ctx.Fail(error), false;
-        return true;
+        v = MaterialLibrary::Get(j.json().get<std::string>(), &error);
+        if (!v) j.Fail(error);
+        return;
     }
-    if (!j.is_object())
-        return ctx.Fail("expected a material name or {\"shader\", \"floats\", \"ints\", \"colors\"}"), false;
+    if (!j.json().is_object())
+        j.Fail("expected a material name or {\"shader\", \"floats\", \"ints\", \"colors\"}");
     auto m = std::make_shared<Material>();
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        const std::string& key = it.key();
-        const Json& value = it.value();
+    j.ForEachMember([&](const std::string& key, const JsonReader& member) {
+        const Json& value = member.json();
         if (key == "shader" && value.is_string()) {
             if (!Shader::Find(value.get<std::string>())) {
-                return ctx.Fail("no shader named \"" + value.get<std::string>() + "\""), false;
+                member.Fail("no shader named \"" + value.get<std::string>() + "\"");
             }
             m->SetShader(value.get<std::string>());
         } else if (key == "name" && value.is_string()) {
             m->SetName(value.get<std::string>());
         } else if ((key == "floats" || key == "ints" || key == "colors") && value.is_object()) {
-            for (auto p = value.begin(); p != value.end(); ++p) {
+            member.ForEachMember([&](const std::string& property, const JsonReader& p) {
                 if (key == "floats") {
-                    if (!p->is_number())
-                        return ctx.Fail("material float \"" + p.key() + "\": expected a number"), false;
-                    m->SetFloat(p.key(), p->get<float>());
+                    m->SetFloat(property, p.Number<float>());
                 } else if (key == "ints") {
-                    if (!p->is_number_integer())
-                        return ctx.Fail("material int \"" + p.key() + "\": expected an integer"), false;
-                    m->SetInt(p.key(), p->get<int>());
+                    m->SetInt(property, p.Integer<int>());
                 } else {
                     Color c;
-                    if (!ReadColor(*p, c, ctx)) return false;
-                    m->SetColor(p.key(), c);
+                    ReadColor(p, c);
+                    m->SetColor(property, c);
                 }
-            }
+            });
         } else {
-            return ctx.Fail("material: bad or unknown member \"" + key + "\""), false;
+            j.Fail("material: bad or unknown member \"" + key + "\"");
         }
-    }
+    });
     v = std::move(m);
-    return true;
 }
 
 } // namespace bb

@@ -99,7 +99,7 @@ private:
 //    "colors": {"_Color": "#FFFFFF"}, "name": "ring"} a new material for this component
 // Copying a component shares its material.
 template <> struct Codec<std::shared_ptr<Material>> {
-    static bool Read(const Json& j, std::shared_ptr<Material>& v, LoadContext& ctx);
+    static void Read(const JsonReader& j, std::shared_ptr<Material>& v, LoadContext& ctx);
     static void Remap(std::shared_ptr<Material>&, const CopyContext&) {}
     static constexpr const char* name = "material";
 };

@@ -11,22 +11,23 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, std:
     return std::shared_ptr<RenderTexture>(new RenderTexture(width, height, std::move(name)));
 }
 
-bool Codec<std::shared_ptr<RenderTexture>>::Read(const Json& j, std::shared_ptr<RenderTexture>& v,
-                                                 LoadContext& ctx) {
-    if (j.is_null()) {
+void Codec<std::shared_ptr<RenderTexture>>::Read(const JsonReader& j, std::shared_ptr<RenderTexture>& v,
+                                                 LoadContext&) {
+    const Json& value = j.json();
+    if (value.is_null()) {
         v.reset();
-        return true;
+        return;
     }
-    if (j.is_string()) {
-        auto found = std::dynamic_pointer_cast<RenderTexture>(TextureLibrary::Get(j.get<std::string>()));
-        if (!found) return ctx.Fail("no render texture named \"" + j.get<std::string>() + "\""), false;
+    if (value.is_string()) {
+        auto found = std::dynamic_pointer_cast<RenderTexture>(TextureLibrary::Get(value.get<std::string>()));
+        if (!found) j.Fail("no render texture named \"" + value.get<std::string>() + "\"");
         v = std::move(found);
-        return true;
+        return;
     }
-    if (!j.is_object()) return ctx.Fail("expected {\"name\", \"width\", \"height\"} or a name"), false;
+    if (!value.is_object()) j.Fail("expected {\"name\", \"width\", \"height\"} or a name");
     std::string name;
     int width = 0, height = 0;
-    for (auto it = j.begin(); it != j.end(); ++it) {
+    for (auto it = value.begin(); it != value.end(); ++it) {
         if (it.key() == "name" && it->is_string()) {
             name = it->get<std::string>();
         } else if (it.key() == "width" && it->is_number_integer()) {
@@ -34,16 +35,15 @@ bool Codec<std::shared_ptr<RenderTexture>>::Read(const Json& j, std::shared_ptr<
         } else if (it.key() == "height" && it->is_number_integer()) {
             height = it->get<int>();
         } else {
-            return ctx.Fail("render texture: bad or unknown member \"" + it.key() + "\""), false;
+            j.Fail("render texture: bad or unknown member \"" + it.key() + "\"");
         }
     }
     constexpr int kMax = 8192;
     if (width < 1 || height < 1 || width > kMax || height > kMax) {
-        return ctx.Fail("render texture: width and height must be 1.." + std::to_string(kMax)), false;
+        j.Fail("render texture: width and height must be 1.." + std::to_string(kMax));
     }
     v = RenderTexture::Create(width, height, name);
     if (!name.empty()) TextureLibrary::Register(name, v);
-    return true;
 }
 
 } // namespace bb

@@ -29,7 +29,7 @@ namespace bb {
 // and registers it in the TextureLibrary under its name (so UI can find it); a plain string names
 // a render texture registered before.
 template <> struct Codec<std::shared_ptr<RenderTexture>> {
-    static bool Read(const Json& j, std::shared_ptr<RenderTexture>& v, LoadContext& ctx);
+    static void Read(const JsonReader& j, std::shared_ptr<RenderTexture>& v, LoadContext& ctx);
     static void Remap(std::shared_ptr<RenderTexture>&, const CopyContext&) {}
     static constexpr const char* name = "render texture";
 };

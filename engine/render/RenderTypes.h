@@ -25,11 +25,10 @@ struct Rect {
 
 // Scene field form of a rectangle: [x, y, width, height].
 template <> struct Codec<Rect> {
-    static bool Read(const Json& j, Rect& v, LoadContext& ctx) {
+    static void Read(const JsonReader& j, Rect& v, LoadContext&) {
         float f[4] = {v.x, v.y, v.width, v.height};
-        if (!ReadFloats(j, f, 4, 4, ctx)) return false;
+        ReadFloats(j, f, 4, 4);
         v = {f[0], f[1], f[2], f[3]};
-        return true;
     }
     static void Remap(Rect&, const CopyContext&) {}
     static constexpr const char* name = "Rect";

@@ -1,50 +1,62 @@
 #include "engine/render/Screen.h"
 
-#include <atomic>
+#include "engine/core/Engine.h"
 
 namespace bb {
 
 namespace {
-std::atomic<int> g_width{Screen::kDefaultWidth};
-std::atomic<int> g_height{Screen::kDefaultHeight};
-std::atomic<float> g_dpiScale{1.0f};
-std::atomic<bool> g_fullScreen{false};
+// One engine's screen.
+struct ScreenState {
+    int width = Screen::kDefaultWidth;
+    int height = Screen::kDefaultHeight;
+    float dpiScale = 1.0f;
+    bool fullScreen = false;
+};
+
+const ScreenState& Read() {
+    static const ScreenState outside; // no engine: the defaults
+    const Engine* engine = Engine::Current();
+    const ScreenState* state = engine ? engine->FindSlot<ScreenState>() : nullptr;
+    return state ? *state : outside;
+}
+
+ScreenState* Write() {
+    Engine* engine = Engine::Current();
+    return engine ? &engine->Slot<ScreenState>() : nullptr;
+}
 } // namespace
 
 int Screen::width() {
-    return g_width.load(std::memory_order_relaxed);
+    return Read().width;
 }
 int Screen::height() {
-    return g_height.load(std::memory_order_relaxed);
+    return Read().height;
 }
 float Screen::aspect() {
     return static_cast<float>(width()) / static_cast<float>(height());
 }
 float Screen::dpiScale() {
-    return g_dpiScale.load(std::memory_order_relaxed);
+    return Read().dpiScale;
 }
 bool Screen::fullScreen() {
-    return g_fullScreen.load(std::memory_order_relaxed);
+    return Read().fullScreen;
 }
 
 void Screen::SetSize(int width, int height) {
     if (width <= 0 || height <= 0) return;
-    g_width.store(width, std::memory_order_relaxed);
-    g_height.store(height, std::memory_order_relaxed);
+    if (ScreenState* state = Write()) {
+        state->width = width;
+        state->height = height;
+    }
 }
 
 void Screen::SetDpiScale(float scale) {
-    if (scale > 0) g_dpiScale.store(scale, std::memory_order_relaxed);
+    if (!(scale > 0)) return;
+    if (ScreenState* state = Write()) state->dpiScale = scale;
 }
 
 void Screen::SetFullScreenFlag(bool fullScreen) {
-    g_fullScreen.store(fullScreen, std::memory_order_relaxed);
-}
-
-void Screen::Reset() {
-    SetSize(kDefaultWidth, kDefaultHeight);
-    g_dpiScale.store(1.0f, std::memory_order_relaxed);
-    g_fullScreen.store(false, std::memory_order_relaxed);
+    if (ScreenState* state = Write()) state->fullScreen = fullScreen;
 }
 
 } // namespace bb

@@ -1,7 +1,8 @@
 #pragma once
-// Screen: the size of the output in pixels (the window's drawable, or the headless surface).
-// Headless runs have 1280x720 unless --size says otherwise. Any thread may read it; the render
-// system writes it (at start-up and when the window changes size).
+// Screen: the size of the output in pixels (the window's drawable, or the headless surface), as
+// the current engine's render system last saw it. Each engine starts at 1280x720, windowed, scale
+// 1 (headless runs keep that unless --size says otherwise); outside an engine it reads as that.
+// The state lives in the engine (Engine::Slot), so a new engine starts clean. Main thread.
 
 namespace bb {
 
@@ -21,12 +22,11 @@ public:
     // Whether the window is fullscreen (always false headless).
     static bool fullScreen();
 
-    // Sets the size (the render system and tests call it). Non-positive values are ignored.
+    // Sets the current engine's size (the render system and tests call it). Non-positive values,
+    // and calls outside an engine, are ignored.
     static void SetSize(int width, int height);
     static void SetDpiScale(float scale);
     static void SetFullScreenFlag(bool fullScreen);
-    // Back to 1280x720, scale 1, windowed.
-    static void Reset();
 };
 
 } // namespace bb

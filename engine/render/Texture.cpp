@@ -61,15 +61,15 @@ void Texture::Resize(int width, int height) {
     ++m_version;
 }
 
-bool Codec<std::shared_ptr<Texture>>::Read(const Json& j, std::shared_ptr<Texture>& v, LoadContext& ctx) {
-    if (j.is_null()) {
+void Codec<std::shared_ptr<Texture>>::Read(const JsonReader& j, std::shared_ptr<Texture>& v, LoadContext&) {
+    if (j.json().is_null()) {
         v.reset();
-        return true;
+        return;
     }
-    if (!j.is_string()) return ctx.Fail("expected a texture name"), false;
-    v = TextureLibrary::Get(j.get<std::string>());
-    if (!v) return ctx.Fail("no texture named \"" + j.get<std::string>() + "\""), false;
-    return true;
+    if (!j.json().is_string()) j.Fail("expected a texture name");
+    const std::string name = j.json().get<std::string>();
+    v = TextureLibrary::Get(name);
+    if (!v) j.Fail("no texture named \"" + name + "\"");
 }
 
 } // namespace bb

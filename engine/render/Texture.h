@@ -75,7 +75,7 @@ private:
 namespace bb {
 // Scene field form of a texture: the name of a TextureLibrary texture ("Checker").
 template <> struct Codec<std::shared_ptr<Texture>> {
-    static bool Read(const Json& j, std::shared_ptr<Texture>& v, LoadContext& ctx);
+    static void Read(const JsonReader& j, std::shared_ptr<Texture>& v, LoadContext& ctx);
     static void Remap(std::shared_ptr<Texture>&, const CopyContext&) {}
     static constexpr const char* name = "texture";
 };

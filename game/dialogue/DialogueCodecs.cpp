@@ -32,47 +32,31 @@ std::span<const SpeakerGroupKey> GameDialogueKeys() {
 
 namespace bb {
 
-bool Codec<game::DialogueGroup>::Read(const Json& j, game::DialogueGroup& v, LoadContext& ctx) {
-    if (!j.is_string()) return ctx.Fail("expected the file name of a dialogue group"), false;
+void Codec<game::DialogueGroup>::Read(const JsonReader& j, game::DialogueGroup& v, LoadContext&) {
+    if (!j.json().is_string()) j.Fail("expected the file name of a dialogue group");
     const Engine* engine = Engine::Current();
-    if (engine == nullptr)
-        return ctx.Fail("no engine: dialogue groups are read from its asset folder"), false;
-    std::string error;
-    if (!game::LoadDialogueGroup(engine->assetRoot() / "dialogues", j.get<std::string>(), v, error)) {
-        ctx.Fail(error);
-        return false;
-    }
-    return true;
+    if (engine == nullptr) j.Fail("no engine: dialogue groups are read from its asset folder");
+    const ReadStatus status = game::LoadDialogueGroup(engine->assetRoot() / "dialogues", j.String(), v);
+    if (!status) j.Fail(status.message());
 }
 
-bool Codec<game::DictionaryWrapper<game::SpeakerGroupKey, game::DialogueGroup>>::Read(const Json& j, Table& v,
+void Codec<game::DictionaryWrapper<game::SpeakerGroupKey, game::DialogueGroup>>::Read(const JsonReader& j,
+                                                                                      Table& v,
                                                                                       LoadContext& ctx) {
-    if (!j.is_object()) return ctx.Fail("expected {\"items\": [...]}"), false;
-    const std::string field = ctx.field;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        if (it.key() != "items") {
-            ctx.field = field + "." + it.key();
-            return ctx.Fail("unknown field"), false;
-        }
-    }
+    if (!j.json().is_object()) j.Fail("expected {\"items\": [...]}");
+    j.OnlyKeys({"items"});
     v.items.reset();
-    if (const auto items = j.find("items"); items != j.end()) {
-        ctx.field = field + ".items";
+    if (j.Has("items")) {
         v.items.emplace();
-        if (!Codec<std::vector<game::KeyValuePair<game::SpeakerGroupKey, game::DialogueGroup>>>::Read(
-                *items, *v.items, ctx)) {
-            return false;
-        }
+        Codec<std::vector<game::KeyValuePair<game::SpeakerGroupKey, game::DialogueGroup>>>::Read(
+            j["items"], *v.items, ctx);
     }
-    ctx.field = field;
     const auto table = v.ToDictionary();
     std::string missing;
     for (game::SpeakerGroupKey key : game::GameDialogueKeys()) {
         if (!table.contains(key)) missing += (missing.empty() ? "" : ", ") + std::string(EnumToName(key));
     }
-    if (!missing.empty())
-        return ctx.Fail("no dialogue group for " + missing + ", which the game starts"), false;
-    return true;
+    if (!missing.empty()) j.Fail("no dialogue group for " + missing + ", which the game starts");
 }
 
 } // namespace bb

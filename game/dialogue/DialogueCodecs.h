@@ -20,14 +20,14 @@ std::span<const SpeakerGroupKey> GameDialogueKeys();
 } // namespace game
 
 template <> struct bb::Codec<game::DialogueGroup> {
-    static bool Read(const Json& j, game::DialogueGroup& v, LoadContext& ctx);
+    static void Read(const JsonReader& j, game::DialogueGroup& v, LoadContext& ctx);
     static void Remap(game::DialogueGroup&, const CopyContext&) {}
     static constexpr const char* name = "dialogue group";
 };
 
 template <> struct bb::Codec<game::DictionaryWrapper<game::SpeakerGroupKey, game::DialogueGroup>> {
     using Table = game::DictionaryWrapper<game::SpeakerGroupKey, game::DialogueGroup>;
-    static bool Read(const Json& j, Table& v, LoadContext& ctx);
+    static void Read(const JsonReader& j, Table& v, LoadContext& ctx);
     static void Remap(Table&, const CopyContext&) {}
     static constexpr const char* name = "dialogue table";
 };

@@ -1,18 +1,16 @@
 #include "game/dialogue/DialogueGroupFile.h"
 
+#include "engine/io/Utf8.h"
 #include "engine/render/TextureLibrary.h"
-#include "game/dialogue/internal/Utf8.h"
 
 #include <fmt/format.h>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace game {
 
 namespace {
 
-using Json = nlohmann::json;
+using bb::JsonReader;
 
 struct Speaker {
     std::string name;
@@ -20,85 +18,48 @@ struct Speaker {
     SpeakerDirection side = SpeakerDirection::Left;
 };
 
-bool OnlyMembers(const Json& object, std::initializer_list<std::string_view> allowed,
-                 const std::string& where, std::string& error) {
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        bool known = false;
-        for (std::string_view name : allowed)
-            known = known || it.key() == name;
-        if (!known) {
-            error = fmt::format("{}: unknown member \"{}\"", where, it.key());
-            return false;
-        }
-    }
-    return true;
-}
-
 // A required (or, with `optional`, absent-means-empty) string member that is well-formed UTF-8.
-bool ReadText(const Json& object, const char* member, const std::string& where, std::string& out,
-              std::string& error, bool optional = false) {
-    const auto it = object.find(member);
-    if (it == object.end()) {
-        if (optional) return true;
-        error = fmt::format("{}.{}: missing", where, member);
-        return false;
+std::string ReadText(const JsonReader& object, const char* member, bool optional = false) {
+    const JsonReader text = object[member];
+    if (!text.present()) {
+        if (optional) return {};
+        text.Fail("missing");
     }
-    if (!it->is_string()) {
-        error = fmt::format("{}.{}: expected a string", where, member);
-        return false;
-    }
-    out = it->get<std::string>();
-    if (!internal::IsValidUtf8(out)) {
-        error = fmt::format("{}.{}: not valid UTF-8", where, member);
-        return false;
-    }
-    return true;
+    std::string out = text.String();
+    if (!bb::Utf8::IsValid(out)) text.Fail("not valid UTF-8");
+    return out;
 }
 
-bool ReadSide(const Json& object, const std::string& where, SpeakerDirection& side, std::string& error) {
-    std::string name;
-    if (!ReadText(object, "side", where, name, error, true)) return false;
-    if (name.empty() && !object.contains("side")) return true;
-    if (!bb::EnumFromName(name, side)) {
-        error = fmt::format("{}.side: expected Left or right, not \"{}\"", where, name);
-        return false;
-    }
-    return true;
+void ReadSide(const JsonReader& object, SpeakerDirection& side) {
+    if (!object.Has("side")) return;
+    const std::string name = ReadText(object, "side");
+    if (!bb::EnumFromName(name, side))
+        object["side"].Fail(fmt::format("expected Left or right, not \"{}\"", name));
 }
 
-bool ReadSpeakers(const Json& json, std::map<std::string, Speaker>& speakers, std::string& error) {
-    const auto it = json.find("speakers");
-    if (it == json.end() || !it->is_object() || it->empty()) {
-        error = "speakers: expected an object naming at least one speaker";
-        return false;
-    }
-    for (auto s = it->begin(); s != it->end(); ++s) {
-        const std::string where = "speakers." + s.key();
-        if (!s->is_object()) {
-            error = where + ": expected an object";
-            return false;
-        }
+std::map<std::string, Speaker> ReadSpeakers(const JsonReader& group) {
+    const JsonReader list = group["speakers"];
+    if (!list.json().is_object() || list.empty()) list.Fail("expected an object naming at least one speaker");
+    std::map<std::string, Speaker> speakers;
+    list.ForEachMember([&](const std::string& id, const JsonReader& s) {
+        s.OnlyKeys({"name", "head", "side"});
         Speaker speaker;
-        if (!OnlyMembers(*s, {"name", "head", "side"}, where, error) ||
-            !ReadText(*s, "name", where, speaker.name, error) ||
-            !ReadText(*s, "head", where, speaker.head, error) || !ReadSide(*s, where, speaker.side, error)) {
-            return false;
-        }
+        speaker.name = ReadText(s, "name");
+        speaker.head = ReadText(s, "head");
+        ReadSide(s, speaker.side);
         if (!bb::TextureLibrary::Get(speaker.head)) {
-            error = fmt::format("{}.head: no sprite named \"{}\"", where, speaker.head);
-            return false;
+            s["head"].Fail(fmt::format("no sprite named \"{}\"", speaker.head));
         }
-        speakers.emplace(s.key(), std::move(speaker));
-    }
-    return true;
+        speakers.emplace(id, std::move(speaker));
+    });
+    return speakers;
 }
 
-const Speaker* FindSpeaker(const std::map<std::string, Speaker>& speakers, const std::string& id,
-                           const std::string& where, std::string& error) {
+const Speaker& FindSpeaker(const std::map<std::string, Speaker>& speakers, const JsonReader& member,
+                           const std::string& id) {
     const auto it = speakers.find(id);
-    if (it != speakers.end()) return &it->second;
-    error = fmt::format("{}: unknown speaker \"{}\"", where, id);
-    return nullptr;
+    if (it == speakers.end()) member.Fail(fmt::format("unknown speaker \"{}\"", id));
+    return it->second;
 }
 
 // With exactly two speakers the listener may be left out: it is the other one.
@@ -107,62 +68,39 @@ std::string OtherSpeaker(const std::map<std::string, Speaker>& speakers, const s
     return speakers.begin()->first == id ? std::next(speakers.begin())->first : speakers.begin()->first;
 }
 
-bool ReadLine(const Json& json, const std::map<std::string, Speaker>& speakers, const std::string& where,
-              DialogueLine& line, std::string& error) {
-    if (!json.is_object()) {
-        error = where + ": expected an object";
-        return false;
-    }
-    std::string speakerId, listenerId;
-    if (!OnlyMembers(json, {"speaker", "listener", "side", "content"}, where, error) ||
-        !ReadText(json, "speaker", where, speakerId, error) ||
-        !ReadText(json, "listener", where, listenerId, error, true) ||
-        !ReadText(json, "content", where, line.content, error)) {
-        return false;
-    }
-    const Speaker* speaker = FindSpeaker(speakers, speakerId, where + ".speaker", error);
-    if (speaker == nullptr) return false;
-    if (!json.contains("listener")) listenerId = OtherSpeaker(speakers, speakerId);
-    if (listenerId.empty()) {
-        error = where + ".listener: missing (needed unless the group has exactly two speakers)";
-        return false;
-    }
-    const Speaker* listener = FindSpeaker(speakers, listenerId, where + ".listener", error);
-    if (listener == nullptr) return false;
-    line.speakerDirection = speaker->side;
-    if (!ReadSide(json, where, line.speakerDirection, error)) return false;
-    line.speakerName = speaker->name;
-    line.speakerHead = speaker->head;
-    line.listenerName = listener->name;
-    line.listenerHead = listener->head;
-    return true;
+DialogueLine ReadLine(const JsonReader& json, const std::map<std::string, Speaker>& speakers) {
+    json.OnlyKeys({"speaker", "listener", "side", "content"});
+    DialogueLine line;
+    const std::string speakerId = ReadText(json, "speaker");
+    std::string listenerId = ReadText(json, "listener", true);
+    line.content = ReadText(json, "content");
+    const Speaker& speaker = FindSpeaker(speakers, json["speaker"], speakerId);
+    if (!json.Has("listener")) listenerId = OtherSpeaker(speakers, speakerId);
+    if (listenerId.empty())
+        json["listener"].Fail("missing (needed unless the group has exactly two speakers)");
+    const Speaker& listener = FindSpeaker(speakers, json["listener"], listenerId);
+    line.speakerDirection = speaker.side;
+    ReadSide(json, line.speakerDirection);
+    line.speakerName = speaker.name;
+    line.speakerHead = speaker.head;
+    line.listenerName = listener.name;
+    line.listenerHead = listener.head;
+    return line;
 }
 
 } // namespace
 
-bool ReadDialogueGroup(const Json& json, DialogueGroup& out, std::string& error) {
-    if (!json.is_object()) {
-        error = "expected an object with \"speakers\" and \"lines\"";
-        return false;
-    }
-    std::map<std::string, Speaker> speakers;
-    if (!OnlyMembers(json, {"speakers", "lines", "comment"}, "group", error) ||
-        !ReadSpeakers(json, speakers, error)) {
-        return false;
-    }
-    const auto lines = json.find("lines");
-    if (lines == json.end() || !lines->is_array()) {
-        error = "lines: expected a list";
-        return false;
-    }
-    DialogueGroup group;
-    group.dialogueLines.resize(lines->size());
-    for (std::size_t i = 0; i < lines->size(); ++i) {
-        if (!ReadLine((*lines)[i], speakers, fmt::format("lines[{}]", i), group.dialogueLines[i], error))
-            return false;
-    }
-    out = std::move(group);
-    return true;
+bb::ReadStatus ReadDialogueGroup(const JsonReader& json, DialogueGroup& out) {
+    return bb::ReadJson([&] {
+        if (!json.json().is_object()) json.Fail("expected an object with \"speakers\" and \"lines\"");
+        json.OnlyKeys({"speakers", "lines", "comment"});
+        const std::map<std::string, Speaker> speakers = ReadSpeakers(json);
+        DialogueGroup group;
+        json["lines"].ForEachElement([&](std::size_t, const JsonReader& line) {
+            group.dialogueLines.push_back(ReadLine(line, speakers));
+        });
+        out = std::move(group);
+    });
 }
 
 bool IsDialogueFileName(std::string_view fileName) {
@@ -170,35 +108,21 @@ bool IsDialogueFileName(std::string_view fileName) {
     if (fileName.size() <= kExtension.size() || !fileName.ends_with(kExtension) || fileName.front() == '.') {
         return false;
     }
-    return fileName.find_first_of("/\\:") == std::string_view::npos && internal::IsValidUtf8(fileName);
+    return fileName.find_first_of("/\\:") == std::string_view::npos && bb::Utf8::IsValid(fileName);
 }
 
-bool LoadDialogueGroup(const std::filesystem::path& folder, std::string_view fileName, DialogueGroup& out,
-                       std::string& error) {
+bb::ReadStatus LoadDialogueGroup(const std::filesystem::path& folder, std::string_view fileName,
+                                 DialogueGroup& out) {
     if (!IsDialogueFileName(fileName)) {
-        error = fmt::format("dialogue group \"{}\": expected a file name like \"GameStart.json\" in {}",
-                            fileName, folder.string());
-        return false;
+        return bb::ReadStatus::Failure(
+            fmt::format("dialogue group \"{}\": expected a file name like \"GameStart.json\" in {}", fileName,
+                        folder.string()));
     }
     const std::filesystem::path path = folder / std::string(fileName);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = fmt::format("dialogue group {}: missing or unreadable", path.string());
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    const Json json = Json::parse(text.str(), nullptr, false);
-    if (json.is_discarded()) {
-        error = fmt::format("dialogue group {}: not valid JSON", path.string());
-        return false;
-    }
-    std::string problem;
-    if (!ReadDialogueGroup(json, out, problem)) {
-        error = fmt::format("dialogue group {}: {}", path.string(), problem);
-        return false;
-    }
-    return true;
+    const std::string label = "dialogue group " + path.string();
+    nlohmann::json json;
+    if (bb::ReadStatus read = bb::ReadJsonFile(path, label, json); !read) return read;
+    return ReadDialogueGroup(JsonReader(json, label), out);
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
 #include "game/dialogue/DialogueSystem.h"
 
 #include "engine/io/Log.h"
-#include "game/dialogue/internal/Utf8.h"
+#include "engine/io/Utf8.h"
 #include "game/persistence/SaveLoadManager.h"
 
 #include <algorithm>
@@ -128,8 +128,8 @@ bb::Routine DialogueSystem::TypeTextWithDynamicTags(std::string fullText) {
             }
             continue;
         }
-        // Group files are checked to be UTF-8; a bad byte still advances as one character.
-        const std::size_t length = std::max<std::size_t>(1, internal::CodePointLength(fullText, p));
+        // Group files are checked to be UTF-8; bad bytes still advance, as one replaced character.
+        const std::size_t length = bb::Utf8::Decode(fullText, p).length;
         AddCharacterToDisplay(std::string_view(fullText).substr(p, length), displayBuilder);
         p += length;
         co_await bb::Wait(typeSpeed);

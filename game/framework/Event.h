@@ -1,7 +1,7 @@
 #pragma once
 // Event<Args...>: a list of handlers, each a (target, operation) pair, called in the order added.
 //
-//   EventHandler::StartGameEvent.Add(this, &SaveLoadManager::OnStartGame);
+//   hub.StartGameEvent.Add(this, &SaveLoadManager::OnStartGame);
 //
 // Adding a handler twice calls it twice; removing takes out the last-added occurrence with the same
 // target and operation. Add and Remove replace the list, so a raise under way goes on over the list
@@ -44,8 +44,6 @@ public:
     }
     // How many handlers the list holds (destroyed targets included).
     std::size_t Count() const { return m_handlers ? m_handlers->size() : 0; }
-    // Tests only: drops every handler.
-    void Clear() { m_handlers.reset(); }
 
 private:
     struct Handler {

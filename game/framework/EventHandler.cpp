@@ -18,11 +18,4 @@ void EventHandler::CallStartGameEvent() {
     StartGameEvent.Raise();
 }
 
-void EventHandler::ResetForTests() {
-    UpdateUIEvent.Clear();
-    BeforeSceneloadEvent.Clear();
-    AfterSceneloadEvent.Clear();
-    StartGameEvent.Clear();
-}
-
 } // namespace game

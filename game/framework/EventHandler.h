@@ -1,10 +1,11 @@
 #pragma once
 // The game's static event hub. Scene changes and the start of a game are announced here; see
 // Event for the order and removal rules. Subscribers add their handler when enabled and remove it
-// when disabled. Main thread only.
+// when disabled. The handler lists belong to the run: each engine has its own EventHub, and these
+// doors reach it (docs/per-run-state.md). Main thread only.
 
 #include "game/data/Enums.h"
-#include "game/framework/Event.h"
+#include "game/framework/EventDoor.h"
 
 #include <string>
 
@@ -13,13 +14,15 @@ namespace game {
 class EventHandler {
 public:
     // Raised by every ability while it counts down, with the countdown text.
-    static inline Event<AbilityType, const std::string&> UpdateUIEvent;
+    static constexpr EventDoor<AbilityType, const std::string&> UpdateUIEvent{"UpdateUIEvent",
+                                                                              &EventHub::UpdateUIEvent};
     // Raised first by the scene transition routine.
-    static inline Event<> BeforeSceneloadEvent;
+    static constexpr EventDoor<> BeforeSceneloadEvent{"BeforeSceneloadEvent",
+                                                      &EventHub::BeforeSceneloadEvent};
     // Raised last by the scene transition routine.
-    static inline Event<> AfterSceneloadEvent;
+    static constexpr EventDoor<> AfterSceneloadEvent{"AfterSceneloadEvent", &EventHub::AfterSceneloadEvent};
     // Raised by the scene transition routine when it leaves a named scene.
-    static inline Event<> StartGameEvent;
+    static constexpr EventDoor<> StartGameEvent{"StartGameEvent", &EventHub::StartGameEvent};
 
     // Raises UpdateUIEvent.
     static void CallUpdateUIEvent(AbilityType abilityType, const std::string& countdown);
@@ -29,9 +32,6 @@ public:
     static void CallAfterSceneloadEvent();
     // Raises StartGameEvent.
     static void CallStartGameEvent();
-
-    // Tests only: empties the four handler lists (the game itself never clears them).
-    static void ResetForTests();
 };
 
 } // namespace game

@@ -2,11 +2,11 @@
 
 #include "game/persistence/SaveJsonReader.h"
 #include "game/persistence/SaveJsonWriter.h"
-#include "game/persistence/internal/MemberReader.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace game {
-
-using internal::MemberReader;
 
 // ---- writing ----------------------------------------------------------------------------------
 
@@ -134,122 +134,160 @@ std::string SaveFormat::Write(const SettingData& data) {
 
 namespace {
 
-using Json = SaveJsonReader::Json;
+using Reader = bb::OrderedJsonReader;
 
-std::shared_ptr<TrapData> ReadTrap(const MemberReader& r) {
+// The member `name` matches (exactly, else ignoring letter case), unless it is absent or null.
+std::optional<Reader> Member(const Reader& r, std::string_view name) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    const auto sameIgnoringCase = [&](std::string_view a) {
+        return a.size() == name.size() && std::equal(a.begin(), a.end(), name.begin(),
+                                                     [&](char x, char y) { return lower(x) == lower(y); });
+    };
+    std::optional<std::string> found;
+    for (const auto& [key, value] : r.json().items()) {
+        if (key == name) {
+            found = key;
+            break;
+        }
+        if (!found && sameIgnoringCase(key)) found = key;
+    }
+    if (!found) return std::nullopt;
+    Reader member = r[*found];
+    if (member.json().is_null()) return std::nullopt;
+    return member;
+}
+
+// Each member of this object whose value is not null, in file order.
+template <class F> void ForEachEntry(const Reader& r, F visit) {
+    r.ForEachMember([&](const std::string& key, const Reader& value) {
+        if (!value.json().is_null()) visit(key, value);
+    });
+}
+
+// Each element of this list that is not null, in order.
+template <class F> void ForEachElement(const Reader& r, F visit) {
+    r.ForEachElement([&](std::size_t, const Reader& value) {
+        if (!value.json().is_null()) visit(value);
+    });
+}
+
+// An enumeration from its integer value.
+template <class E> E Enum(const Reader& r) {
+    return static_cast<E>(r.Integer<std::int32_t>());
+}
+
+std::shared_ptr<TrapData> ReadTrap(const Reader& r) {
     bool status = false;
-    if (auto m = r.Member("status")) status = m->Bool();
+    if (auto m = Member(r, "status")) status = m->Bool();
     return std::make_shared<TrapData>(status);
 }
 
-std::shared_ptr<PluginData> ReadPlugin(const MemberReader& r) {
+std::shared_ptr<PluginData> ReadPlugin(const Reader& r) {
     auto type = PluginType::Active;
     auto status = PluginStatus::None;
-    if (auto m = r.Member("type")) type = m->Enum<PluginType>();
-    if (auto m = r.Member("status")) status = m->Enum<PluginStatus>();
+    if (auto m = Member(r, "type")) type = Enum<PluginType>(*m);
+    if (auto m = Member(r, "status")) status = Enum<PluginStatus>(*m);
     return std::make_shared<PluginData>(type, status);
 }
 
-std::shared_ptr<AbilityData> ReadAbility(const MemberReader& r) {
+std::shared_ptr<AbilityData> ReadAbility(const Reader& r) {
     auto type = AbilityType::None;
     auto status = AbilityVoluntaryStatus::Passive;
-    if (auto m = r.Member("type")) type = m->Enum<AbilityType>();
-    if (auto m = r.Member("status")) status = m->Enum<AbilityVoluntaryStatus>();
+    if (auto m = Member(r, "type")) type = Enum<AbilityType>(*m);
+    if (auto m = Member(r, "status")) status = Enum<AbilityVoluntaryStatus>(*m);
     return std::make_shared<AbilityData>(type, status);
 }
 
-RecordMap<TrapData> ReadTrapMap(const MemberReader& r) {
+RecordMap<TrapData> ReadTrapMap(const Reader& r) {
     RecordMap<TrapData> map;
-    r.ForEachEntry(
-        [&](const std::string& key, const MemberReader& value) { map.Put(key, ReadTrap(value.Object())); });
+    ForEachEntry(
+        r, [&](const std::string& key, const Reader& value) { map.Put(key, ReadTrap(value.Object())); });
     return map;
 }
 
-bb::Vec3 ReadPosition(const MemberReader& r) {
+bb::Vec3 ReadPosition(const Reader& r) {
     bb::Vec3 v;
-    if (auto m = r.Member("x")) v.x = m->Float();
-    if (auto m = r.Member("y")) v.y = m->Float();
-    if (auto m = r.Member("z")) v.z = m->Float();
+    if (auto m = Member(r, "x")) v.x = m->Number<float>();
+    if (auto m = Member(r, "y")) v.y = m->Number<float>();
+    if (auto m = Member(r, "z")) v.z = m->Number<float>();
     return v;
 }
 
-std::shared_ptr<GameData> ReadGame(const MemberReader& r) {
+std::shared_ptr<GameData> ReadGame(const Reader& r) {
     auto data = std::make_shared<GameData>();
-    if (auto m = r.Member("SaveChapter")) data->SaveChapter = m->Enum<SceneName>();
-    if (auto m = r.Member("SaveLevel")) data->SaveLevel = m->String();
-    if (auto m = r.Member("PlayerPosition")) data->PlayerPosition = ReadPosition(m->Object());
-    if (auto m = r.Member("Traps")) data->Traps = ReadTrapMap(m->Object());
+    if (auto m = Member(r, "SaveChapter")) data->SaveChapter = Enum<SceneName>(*m);
+    if (auto m = Member(r, "SaveLevel")) data->SaveLevel = m->String();
+    if (auto m = Member(r, "PlayerPosition")) data->PlayerPosition = ReadPosition(m->Object());
+    if (auto m = Member(r, "Traps")) data->Traps = ReadTrapMap(m->Object());
     return data;
 }
 
-std::shared_ptr<PlayerData> ReadPlayer(const MemberReader& r) {
+std::shared_ptr<PlayerData> ReadPlayer(const Reader& r) {
     auto data = std::make_shared<PlayerData>();
-    if (auto m = r.Member("Dialogues")) {
+    if (auto m = Member(r, "Dialogues")) {
         auto& list = data->Dialogues.emplace();
-        m->Array().ForEachElement([&](const MemberReader& e) { list.push_back(e.Enum<SpeakerGroupKey>()); });
+        ForEachElement(*m, [&](const Reader& e) { list.push_back(Enum<SpeakerGroupKey>(e)); });
     }
-    if (auto m = r.Member("BossDie")) data->BossDie = m->Bool();
-    if (auto m = r.Member("BugLogCount")) data->BugLogCount = m->Int();
-    if (auto m = r.Member("DieCount")) data->DieCount = m->Int();
-    if (auto m = r.Member("EnterLevels")) {
+    if (auto m = Member(r, "BossDie")) data->BossDie = m->Bool();
+    if (auto m = Member(r, "BugLogCount")) data->BugLogCount = m->Integer<std::int32_t>();
+    if (auto m = Member(r, "DieCount")) data->DieCount = m->Integer<std::int32_t>();
+    if (auto m = Member(r, "EnterLevels")) {
         auto& list = data->EnterLevels.emplace();
-        m->Array().ForEachElement([&](const MemberReader& e) { list.push_back(e.String()); });
+        ForEachElement(*m, [&](const Reader& e) { list.push_back(e.String()); });
     }
-    if (auto m = r.Member("Traps")) data->Traps = ReadTrapMap(m->Object());
-    if (auto m = r.Member("Abilities")) {
+    if (auto m = Member(r, "Traps")) data->Traps = ReadTrapMap(m->Object());
+    if (auto m = Member(r, "Abilities")) {
         auto& list = data->Abilities.emplace();
-        m->Array().ForEachElement([&](const MemberReader& e) { list.push_back(ReadAbility(e.Object())); });
+        ForEachElement(*m, [&](const Reader& e) { list.push_back(ReadAbility(e.Object())); });
     }
-    if (auto m = r.Member("Plugins")) {
+    if (auto m = Member(r, "Plugins")) {
         auto& map = data->Plugins.emplace();
-        m->Object().ForEachEntry([&](const std::string& key, const MemberReader& value) {
+        ForEachEntry(*m, [&](const std::string& key, const Reader& value) {
             map.Put(key, ReadPlugin(value.Object()));
         });
     }
     return data;
 }
 
-std::shared_ptr<SettingData> ReadSetting(const MemberReader& r) {
+std::shared_ptr<SettingData> ReadSetting(const Reader& r) {
     float music = 0;
     float sound = 0;
-    if (auto m = r.Member("Music")) music = m->Float();
-    if (auto m = r.Member("Sound")) sound = m->Float();
+    if (auto m = Member(r, "Music")) music = m->Number<float>();
+    if (auto m = Member(r, "Sound")) sound = m->Number<float>();
     auto data = std::make_shared<SettingData>(music, sound);
-    if (auto m = r.Member("BgmIndex")) data->BgmIndex = m->Int();
+    if (auto m = Member(r, "BgmIndex")) data->BgmIndex = m->Integer<std::int32_t>();
     return data;
 }
 
 template <class Record>
-std::shared_ptr<Record> ReadRoot(std::string_view text, std::string& error,
-                                 std::shared_ptr<Record> (*read)(const MemberReader&)) {
-    const std::optional<Json> root = SaveJsonReader::Parse(text, error);
-    if (!root) return nullptr;
-    if (root->is_null()) {
-        error = "it holds null instead of a record";
-        return nullptr;
-    }
+bb::ReadStatus ReadRoot(std::string_view text, std::shared_ptr<Record>& out,
+                        std::shared_ptr<Record> (*read)(const Reader&)) {
+    SaveJsonReader::Json root;
+    if (bb::ReadStatus parsed = SaveJsonReader::Parse(text, root); !parsed) return parsed;
+    std::shared_ptr<Record> record;
+    bb::ReadStatus status;
     try {
-        return read(MemberReader::Root(*root));
-    } catch (const internal::WrongMember& wrong) {
-        error = wrong.reason;
+        // The file is named by the caller, which knows it.
+        status = bb::ReadJson([&] { record = read(Reader(root, "").Object()); });
     } catch (const std::exception& e) {
-        error = e.what();
+        return bb::ReadStatus::Failure(e.what());
     }
-    return nullptr;
+    if (status) out = std::move(record);
+    return status;
 }
 
 } // namespace
 
-std::shared_ptr<GameData> SaveFormat::ReadGameData(std::string_view text, std::string& error) {
-    return ReadRoot<GameData>(text, error, &ReadGame);
+bb::ReadStatus SaveFormat::ReadGameData(std::string_view text, std::shared_ptr<GameData>& out) {
+    return ReadRoot<GameData>(text, out, &ReadGame);
 }
 
-std::shared_ptr<PlayerData> SaveFormat::ReadPlayerData(std::string_view text, std::string& error) {
-    return ReadRoot<PlayerData>(text, error, &ReadPlayer);
+bb::ReadStatus SaveFormat::ReadPlayerData(std::string_view text, std::shared_ptr<PlayerData>& out) {
+    return ReadRoot<PlayerData>(text, out, &ReadPlayer);
 }
 
-std::shared_ptr<SettingData> SaveFormat::ReadSettingData(std::string_view text, std::string& error) {
-    return ReadRoot<SettingData>(text, error, &ReadSetting);
+bb::ReadStatus SaveFormat::ReadSettingData(std::string_view text, std::shared_ptr<SettingData>& out) {
+    return ReadRoot<SettingData>(text, out, &ReadSetting);
 }
 
 } // namespace game

@@ -13,6 +13,7 @@
 // without "Music" reads as music volume 0). Null elements of lists and maps are skipped.
 // Text that is empty, not JSON, not an object, or has a member of the wrong type reads as none.
 
+#include "engine/io/ReadStatus.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SettingData.h"
@@ -32,12 +33,13 @@ public:
     // The text of "dataSetting.sav".
     static std::string Write(const SettingData& data);
 
-    // The record `text` holds, or none with the reason (naming the member at fault) in `error`.
-    static std::shared_ptr<GameData> ReadGameData(std::string_view text, std::string& error);
+    // The record `text` holds into `out`; a failure gives the reason, naming the member at fault
+    // ("Traps.K.status: expected true or false, found a string"), and leaves `out` as it was.
+    static bb::ReadStatus ReadGameData(std::string_view text, std::shared_ptr<GameData>& out);
     // As ReadGameData.
-    static std::shared_ptr<PlayerData> ReadPlayerData(std::string_view text, std::string& error);
+    static bb::ReadStatus ReadPlayerData(std::string_view text, std::shared_ptr<PlayerData>& out);
     // As ReadGameData.
-    static std::shared_ptr<SettingData> ReadSettingData(std::string_view text, std::string& error);
+    static bb::ReadStatus ReadSettingData(std::string_view text, std::shared_ptr<SettingData>& out);
 };
 
 } // namespace game

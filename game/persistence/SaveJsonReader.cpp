@@ -1,5 +1,7 @@
 #include "game/persistence/SaveJsonReader.h"
 
+#include "engine/io/JsonReader.h"
+
 #include <charconv>
 #include <vector>
 
@@ -36,13 +38,7 @@ public:
     bool start_array(std::size_t /*elements*/) { return Open(Json::array()); }
     bool end_array() { return Close(); }
     bool parse_error(std::size_t /*position*/, const std::string& /*lastToken*/, const Json::exception& e) {
-        std::string what = e.what();
-        // Drop the library's "[json.exception.parse_error.101] " prefix.
-        if (const auto bracket = what.find("] ");
-            what.rfind("[json.", 0) == 0 && bracket != std::string::npos) {
-            what.erase(0, bracket + 2);
-        }
-        m_error = what;
+        m_error = bb::JsonSyntaxReason(e);
         return false;
     }
 
@@ -87,28 +83,25 @@ bool OnlyWhiteSpace(std::string_view text) {
 
 } // namespace
 
-std::optional<SaveJsonReader::Json> SaveJsonReader::Parse(std::string_view text, std::string& error) {
+bb::ReadStatus SaveJsonReader::Parse(std::string_view text, Json& out) {
     // We never write a byte-order mark, but an editor may add one to a file changed by hand.
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    if (OnlyWhiteSpace(text)) {
-        error = "the file is empty";
-        return std::nullopt;
-    }
+    if (OnlyWhiteSpace(text)) return bb::ReadStatus::Failure("the file is empty");
     Json root;
     Builder builder(root);
     bool ok = false;
     try {
         ok = Json::sax_parse(text.begin(), text.end(), &builder);
     } catch (const std::exception& e) {
-        error = std::string("not valid JSON (") + e.what() + ")";
-        return std::nullopt;
+        return bb::ReadStatus::Failure(std::string("not valid JSON (") + e.what() + ")");
     }
     if (!ok) {
-        error = "not valid JSON (" + (builder.error().empty() ? std::string("unreadable") : builder.error()) +
-                ")";
-        return std::nullopt;
+        return bb::ReadStatus::Failure(
+            "not valid JSON (" + (builder.error().empty() ? std::string("unreadable") : builder.error()) +
+            ")");
     }
-    return root;
+    out = std::move(root);
+    return {};
 }
 
 } // namespace game

@@ -3,9 +3,9 @@
 // and holds every non-integer number exactly as the float its text denotes, so a float written in
 // its shortest form reads back to the very same float (going through double can round twice).
 
+#include "engine/io/ReadStatus.h"
+
 #include <nlohmann/json.hpp>
-#include <optional>
-#include <string>
 #include <string_view>
 
 namespace game {
@@ -14,10 +14,10 @@ class SaveJsonReader {
 public:
     using Json = nlohmann::ordered_json;
 
-    // The value `text` holds, or none with the reason in `error`: "the file is empty" for no
+    // The value `text` holds into `out`, or a failure with the reason: "the file is empty" for no
     // text or only white space, "not valid JSON (...)" for a syntax error, truncation, trailing
     // text or bytes that are not UTF-8. A member named twice keeps its first place and last value.
-    static std::optional<Json> Parse(std::string_view text, std::string& error);
+    static bb::ReadStatus Parse(std::string_view text, Json& out);
 };
 
 } // namespace game

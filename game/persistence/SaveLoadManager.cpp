@@ -97,7 +97,7 @@ void SaveLoadManager::OnStartGame() {
 
 template <class Record>
 std::shared_ptr<Record>
-SaveLoadManager::ReadRecord(File file, std::shared_ptr<Record> (*read)(std::string_view, std::string&),
+SaveLoadManager::ReadRecord(File file, bb::ReadStatus (*read)(std::string_view, std::shared_ptr<Record>&),
                             std::shared_ptr<Record> (*fresh)()) {
     const fs::path path = PathOf(file);
     if (path.empty()) return fresh(); // no data folder: already logged by DataFolder
@@ -124,8 +124,9 @@ SaveLoadManager::ReadRecord(File file, std::shared_ptr<Record> (*read)(std::stri
         return fresh();
     }
 
-    std::string damage;
-    if (auto record = read(*text, damage)) {
+    std::shared_ptr<Record> record;
+    const bb::ReadStatus damage = read(*text, record);
+    if (damage) {
         m_leaveAlone[file] = false;
         return record;
     }
@@ -135,12 +136,12 @@ SaveLoadManager::ReadRecord(File file, std::shared_ptr<Record> (*read)(std::stri
         m_leaveAlone[file] = true;
         bb::Log::Error("Save file {} is damaged ({}) and could not be kept aside ({}); using a fresh record "
                        "and leaving the file alone",
-                       path.string(), damage, moveError);
+                       path.string(), damage.message(), moveError);
         return fresh();
     }
     m_leaveAlone[file] = false;
     bb::Log::Error("Save file {} is damaged ({}); kept it as {} and using a fresh record", path.string(),
-                   damage, aside.filename().string());
+                   damage.message(), aside.filename().string());
     return fresh();
 }
 

@@ -10,6 +10,7 @@
 // Writes are atomic and durable; a failed write logs an error naming the file and the game goes on.
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/io/ReadStatus.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SettingData.h"
@@ -84,7 +85,7 @@ private:
     // two are logged; a damaged file is moved aside).
     template <class Record>
     std::shared_ptr<Record> ReadRecord(File file,
-                                       std::shared_ptr<Record> (*read)(std::string_view, std::string&),
+                                       bb::ReadStatus (*read)(std::string_view, std::shared_ptr<Record>&),
                                        std::shared_ptr<Record> (*fresh)());
     void WriteRecord(File file, const std::string& text);
 

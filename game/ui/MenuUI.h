@@ -26,8 +26,13 @@ public:
     bb::Ref<bb::SceneObject> menuButtons;
     // The line that tells a phone's player a login failed and may be tried again (may be absent).
     bb::Ref<bb::Text> loginTip;
-    // Set once the host reported a login; kept while the process runs (menu reloads included).
-    static inline bool isLogin = false;
+
+    // True once the host has reported a login. This belongs to the process, not to a run: menu
+    // reloads and later engines of the same process keep it (docs/per-run-state.md).
+    static bool IsLogin() { return isLogin; }
+    // Tests only: back to how a fresh process has it (not logged in). GameTest calls it before
+    // every test.
+    static void ResetLoginForTests() { isLogin = false; }
 
     void Login();
     void LoginStatus(std::string succeed);
@@ -42,6 +47,9 @@ protected:
     void Start() override;
 
 private:
+    // The game's one state kept per process rather than per engine.
+    static inline bool isLogin = false;
+
     void CallBridge(const char* method);
     void OpenMenu();
     void ShowLoginTip(bool shown);

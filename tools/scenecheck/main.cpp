@@ -57,10 +57,12 @@ int main(int argc, char** argv) {
     for (const char* folder : {"scenes", "templates"}) {
         for (const fs::path& file : JsonFiles(fs::path(assets) / folder)) {
             ++files;
-            std::vector<std::string> errors;
             bb::StagedObjects staged;
             bb::SceneLoader checked(engine, &templates);
-            if (checked.LoadFile(file, staged, errors)) {
+            std::vector<std::string> errors;
+            if (const bb::ReadStatus status = checked.LoadFile(file, staged); !status) {
+                errors.push_back(status.message());
+            } else {
                 scenecheck::CheckRoomTriggers(staged, file.string(), errors);
                 scenecheck::CheckSavePointPictures(staged, file.string(), errors);
             }

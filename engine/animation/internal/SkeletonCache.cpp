@@ -31,14 +31,15 @@ bool SkeletonCache::ValidName(std::string_view name) {
 SkeletonLoadResult SkeletonCache::Get(const std::filesystem::path& assetRoot, const std::string& name) {
     // The name comes from scene data: it must stay a file inside skeletons/.
     if (!ValidName(name))
-        return {nullptr, "\"" + name + "\" is not a skeleton name (letters, digits, '_' and '-')"};
+        return {nullptr, ReadStatus::Failure("\"" + name +
+                                             "\" is not a skeleton name (letters, digits, '_' and '-')")};
     const std::filesystem::path file = assetRoot / "skeletons" / (name + ".json");
     std::error_code ec;
     const auto written = std::filesystem::last_write_time(file, ec);
-    if (ec) return {nullptr, file.string() + ": no such skeleton file"};
+    if (ec) return {nullptr, ReadStatus::Failure(file.string() + ": no such skeleton file")};
     const auto size = std::filesystem::file_size(file, ec);
     CachedSkeleton& entry = Entries()[file.string()];
-    if (entry.result.ok() || !entry.result.error.empty()) {
+    if (entry.result.ok() || !entry.result.status.ok()) {
         if (entry.written == written && entry.size == size) return entry.result;
     }
     entry.written = written;

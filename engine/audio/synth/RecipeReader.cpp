@@ -1,172 +1,155 @@
 #include "engine/audio/synth/RecipeReader.h"
 
 #include "engine/audio/synth/internal/PatternText.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/JsonReader.h"
 
-#include <algorithm>
 #include <cctype>
 #include <fmt/format.h>
-#include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
-#include <sstream>
-#include <stdexcept>
+#include <optional>
 
 namespace bb {
 
 namespace {
 
-using Json = nlohmann::ordered_json; // file order: an instrument can be `like` one above it
+using Reader = OrderedJsonReader; // file order: an instrument can be `like` one above it
 
-// A problem at `field`; caught per clip and turned into an error line.
-struct RecipeError : std::runtime_error {
-    RecipeError(const std::string& field, const std::string& what)
-        : std::runtime_error(field + ": " + what) {}
-};
-
-float Number(const Json& j, const std::string& field, float min, float max) {
-    if (!j.is_number()) throw RecipeError(field, "expected a number");
-    const double v = j.get<double>();
-    if (v < min || v > max) {
-        throw RecipeError(field, fmt::format("expected a number from {:g} to {:g}", min, max));
-    }
+float Number(const Reader& j, float min, float max) {
+    const double v = j.Number();
+    if (v < min || v > max) j.Fail(fmt::format("expected a number from {:g} to {:g}", min, max));
     return static_cast<float>(v);
 }
 
-int Integer(const Json& j, const std::string& field, int min, int max) {
-    if (!j.is_number_integer()) throw RecipeError(field, "expected a whole number");
-    const auto v = j.get<long long>();
-    if (v < min || v > max)
-        throw RecipeError(field, "expected a whole number from " + std::to_string(min) + " to " +
-                                     std::to_string(max));
-    return static_cast<int>(v);
+int Integer(const Reader& j, int min, int max) {
+    const int v = j.Integer<int>();
+    if (v < min || v > max) j.Fail(fmt::format("expected an integer from {} to {}", min, max));
+    return v;
 }
 
 // A pitch: Hz, or a note name.
-float Pitch(const Json& j, const std::string& field) {
-    if (j.is_string()) {
+float Pitch(const Reader& j) {
+    if (j.json().is_string()) {
         float hz = 0;
-        if (!internal::ParseNote(j.get<std::string>(), hz))
-            throw RecipeError(field, "\"" + j.get<std::string>() + "\" is not a note");
+        const std::string note = j.String();
+        if (!internal::ParseNote(note, hz)) j.Fail("\"" + note + "\" is not a note");
         return hz;
     }
-    return Number(j, field, 1, 22050);
+    return Number(j, 1, 22050);
 }
 
-SynthWave Wave(const Json& j, const std::string& field) {
+SynthWave Wave(const Reader& j) {
     static const std::map<std::string, SynthWave> names = {{"square", SynthWave::Square},
                                                            {"triangle", SynthWave::Triangle},
                                                            {"saw", SynthWave::Saw},
                                                            {"sine", SynthWave::Sine},
                                                            {"noise", SynthWave::Noise}};
-    if (j.is_string()) {
-        auto it = names.find(j.get<std::string>());
+    if (j.json().is_string()) {
+        auto it = names.find(j.String());
         if (it != names.end()) return it->second;
     }
-    throw RecipeError(field, "expected one of: square, triangle, saw, sine, noise");
+    j.Fail("expected one of: square, triangle, saw, sine, noise");
 }
 
 using Instruments = std::map<std::string, SynthInstrument, std::less<>>;
 
 // Applies one instrument key; false if `key` is not an instrument key.
-bool InstrumentKey(SynthInstrument& in, const std::string& key, const Json& v, const std::string& field) {
+bool InstrumentKey(SynthInstrument& in, const std::string& key, const Reader& v) {
     if (key == "wave")
-        in.wave = Wave(v, field);
+        in.wave = Wave(v);
     else if (key == "duty")
-        in.duty = Number(v, field, 0.05f, 0.95f);
+        in.duty = Number(v, 0.05f, 0.95f);
     else if (key == "attack")
-        in.attack = Number(v, field, 0, 10);
+        in.attack = Number(v, 0, 10);
     else if (key == "decay")
-        in.decay = Number(v, field, 0, 30);
+        in.decay = Number(v, 0, 30);
     else if (key == "sustain")
-        in.sustain = Number(v, field, 0, 1);
+        in.sustain = Number(v, 0, 1);
     else if (key == "release")
-        in.release = Number(v, field, 0, 10);
+        in.release = Number(v, 0, 10);
     else if (key == "gain")
-        in.gain = Number(v, field, 0, 4);
+        in.gain = Number(v, 0, 4);
     else if (key == "pan")
-        in.pan = Number(v, field, -1, 1);
+        in.pan = Number(v, -1, 1);
     else if (key == "gate")
-        in.gate = Number(v, field, 0, 1);
+        in.gate = Number(v, 0, 1);
     else if (key == "vibratoDepth")
-        in.vibratoDepth = Number(v, field, 0, 12);
+        in.vibratoDepth = Number(v, 0, 12);
     else if (key == "vibratoRate")
-        in.vibratoRate = Number(v, field, 0, 50);
+        in.vibratoRate = Number(v, 0, 50);
     else if (key == "vibratoDelay")
-        in.vibratoDelay = Number(v, field, 0, 10);
+        in.vibratoDelay = Number(v, 0, 10);
     else if (key == "sweep")
-        in.sweep = Number(v, field, -96, 96);
+        in.sweep = Number(v, -96, 96);
     else if (key == "sweepTime")
-        in.sweepTime = Number(v, field, 0.001f, 10);
+        in.sweepTime = Number(v, 0.001f, 10);
     else if (key == "arpRate")
-        in.arpRate = Number(v, field, 0, 200);
+        in.arpRate = Number(v, 0, 200);
     else if (key == "cutoff")
-        in.cutoff = Number(v, field, 0, 22050);
+        in.cutoff = Number(v, 0, 22050);
     else if (key == "pitch")
-        in.pitch = Pitch(v, field);
+        in.pitch = Pitch(v);
     else
         return false;
     return true;
 }
 
 // The instrument `like` names, or the defaults when there is none.
-SynthInstrument Like(const Json& j, const Instruments& known, const std::string& field) {
-    if (!j.contains("like")) return {};
-    const Json& like = j["like"];
-    if (!like.is_string()) throw RecipeError(field + ".like", "expected an instrument name");
-    auto it = known.find(like.get<std::string>());
-    if (it == known.end())
-        throw RecipeError(field + ".like", "no instrument named \"" + like.get<std::string>() + "\"");
+SynthInstrument Like(const Reader& j, const Instruments& known) {
+    if (!j.Has("like")) return {};
+    const Reader like = j["like"];
+    if (!like.json().is_string()) like.Fail("expected an instrument name");
+    auto it = known.find(like.String());
+    if (it == known.end()) like.Fail("no instrument named \"" + like.String() + "\"");
     return it->second;
 }
 
-SynthInstrument ReadInstrument(const Json& j, const Instruments& known, const std::string& field) {
-    if (!j.is_object()) throw RecipeError(field, "expected an object");
-    SynthInstrument in = Like(j, known, field);
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        if (it.key() == "like") continue;
-        if (!InstrumentKey(in, it.key(), it.value(), field + "." + it.key()))
-            throw RecipeError(field + "." + it.key(), "unknown key");
-    }
+SynthInstrument ReadInstrument(const Reader& j, const Instruments& known) {
+    j.Object();
+    SynthInstrument in = Like(j, known);
+    j.ForEachMember([&](const std::string& key, const Reader& value) {
+        if (key == "like") return;
+        if (!InstrumentKey(in, key, value)) j.Fail("unknown key \"" + key + "\"");
+    });
     return in;
 }
 
-void ReadInstruments(const Json& j, Instruments& into, const std::string& field) {
-    if (!j.is_object()) throw RecipeError(field, "expected an object of instruments");
+void ReadInstruments(const Reader& j, Instruments& into) {
+    if (!j.json().is_object()) j.Fail("expected an object of instruments");
     // In file order, so an instrument can be `like` one defined above it.
-    for (auto it = j.begin(); it != j.end(); ++it)
-        into[it.key()] = ReadInstrument(it.value(), into, field + "." + it.key());
+    j.ForEachMember([&](const std::string& name, const Reader& instrument) {
+        into[name] = ReadInstrument(instrument, into);
+    });
 }
 
-SynthLayer ReadLayer(const Json& j, const Instruments& known, const std::string& field) {
-    if (!j.is_object()) throw RecipeError(field, "expected an object");
+SynthLayer ReadLayer(const Reader& j, const Instruments& known) {
+    j.Object();
     SynthLayer layer;
-    layer.voice = Like(j, known, field);
+    layer.voice = Like(j, known);
     bool toGiven = false;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        const std::string& key = it.key();
-        const std::string f = field + "." + key;
-        if (key == "like") continue;
-        if (key == "start")
-            layer.start = Number(it.value(), f, 0, 60);
-        else if (key == "length")
-            layer.length = Number(it.value(), f, 0.001f, 60);
-        else if (key == "from")
-            layer.from = Pitch(it.value(), f);
-        else if (key == "to")
-            layer.to = Pitch(it.value(), f), toGiven = true;
-        else if (key == "arpeggio") {
-            if (!it.value().is_array() || it.value().empty())
-                throw RecipeError(f, "expected a list of semitone offsets");
-            for (std::size_t i = 0; i < it.value().size(); ++i) {
-                layer.arpeggio.push_back(Number(it.value()[i], f + "[" + std::to_string(i) + "]", -48, 48));
-            }
-        } else if (!InstrumentKey(layer.voice, key, it.value(), f)) {
-            throw RecipeError(f, "unknown key");
+    j.ForEachMember([&](const std::string& key, const Reader& value) {
+        if (key == "like") return;
+        if (key == "start") {
+            layer.start = Number(value, 0, 60);
+        } else if (key == "length") {
+            layer.length = Number(value, 0.001f, 60);
+        } else if (key == "from") {
+            layer.from = Pitch(value);
+        } else if (key == "to") {
+            layer.to = Pitch(value);
+            toGiven = true;
+        } else if (key == "arpeggio") {
+            if (!value.json().is_array() || value.empty()) value.Fail("expected a list of semitone offsets");
+            value.ForEachElement(
+                [&](std::size_t, const Reader& step) { layer.arpeggio.push_back(Number(step, -48, 48)); });
+        } else if (!InstrumentKey(layer.voice, key, value)) {
+            j.Fail("unknown key \"" + key + "\"");
         }
-    }
+    });
     if (!toGiven) layer.to = layer.from;
-    if (!layer.arpeggio.empty() && layer.voice.arpRate <= 0)
-        throw RecipeError(field + ".arpRate", "an arpeggio needs an arpRate above 0");
+    if (!layer.arpeggio.empty() && layer.voice.arpRate <= 0) {
+        j["arpRate"].Fail("an arpeggio needs an arpRate above 0");
+    }
     return layer;
 }
 
@@ -175,105 +158,90 @@ std::string InstrumentOfTrack(const std::string& key) {
     return key.substr(0, key.find(':'));
 }
 
-void ReadPatterns(const Json& j, ClipRecipe& r, const Instruments& known,
+void ReadPatterns(const Reader& j, ClipRecipe& r, const Instruments& known,
                   std::map<std::string, int>& indexOf) {
-    if (!j.is_object()) throw RecipeError("patterns", "expected an object of patterns");
+    if (!j.json().is_object()) j.Fail("expected an object of patterns");
     std::map<std::string, int> instrumentIndex;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        const std::string field = "patterns." + it.key();
-        if (!it.value().is_object() || it.value().empty())
-            throw RecipeError(field, "expected an object of tracks");
+    j.ForEachMember([&](const std::string& patternName, const Reader& pattern) {
+        if (!pattern.json().is_object() || pattern.empty()) pattern.Fail("expected an object of tracks");
         SynthPattern p;
-        p.name = it.key();
+        p.name = patternName;
         int steps = -1;
         std::string firstTrack;
-        for (auto t = it.value().begin(); t != it.value().end(); ++t) {
-            const std::string trackField = field + "." + t.key();
-            const std::string name = InstrumentOfTrack(t.key());
+        pattern.ForEachMember([&](const std::string& trackName, const Reader& track) {
+            const std::string name = InstrumentOfTrack(trackName);
             auto inst = known.find(name);
-            if (inst == known.end()) throw RecipeError(trackField, "no instrument named \"" + name + "\"");
-            if (!t.value().is_string())
-                throw RecipeError(trackField, "expected the track as a string of steps");
+            if (inst == known.end()) track.Fail("no instrument named \"" + name + "\"");
+            if (!track.json().is_string()) track.Fail("expected the track as a string of steps");
             auto [pos, isNew] = instrumentIndex.try_emplace(name, static_cast<int>(r.instruments.size()));
             if (isNew) r.instruments.push_back(inst->second);
             std::string error;
-            const int n =
-                internal::ParseTrack(t.value().get<std::string>(), pos->second, inst->second, p.notes, error);
-            if (n < 0) throw RecipeError(trackField, error);
-            if (n == 0) throw RecipeError(trackField, "the track has no steps");
+            const int n = internal::ParseTrack(track.String(), pos->second, inst->second, p.notes, error);
+            if (n < 0) track.Fail(error);
+            if (n == 0) track.Fail("the track has no steps");
             if (steps >= 0 && n != steps) {
-                throw RecipeError(trackField, "has " + std::to_string(n) + " steps, track \"" + firstTrack +
-                                                  "\" has " + std::to_string(steps));
+                track.Fail("has " + std::to_string(n) + " steps, track \"" + firstTrack + "\" has " +
+                           std::to_string(steps));
             }
-            if (steps < 0) steps = n, firstTrack = t.key();
-        }
+            if (steps < 0) steps = n, firstTrack = trackName;
+        });
         p.steps = steps;
         indexOf[p.name] = static_cast<int>(r.patterns.size());
         r.patterns.push_back(std::move(p));
-    }
+    });
 }
 
-void ReadEcho(const Json& j, ClipRecipe& r, float stepSeconds) {
-    if (!j.is_object()) throw RecipeError("echo", "expected an object");
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        const std::string f = "echo." + it.key();
-        if (it.key() == "seconds")
-            r.echo.seconds = Number(it.value(), f, 0, 5);
-        else if (it.key() == "steps")
-            r.echo.seconds = Number(it.value(), f, 0, 64) * stepSeconds;
-        else if (it.key() == "gain")
-            r.echo.gain = Number(it.value(), f, 0, 0.95f);
-        else if (it.key() == "taps")
-            r.echo.taps = Integer(it.value(), f, 0, 8);
+void ReadEcho(const Reader& j, ClipRecipe& r, float stepSeconds) {
+    j.ForEachMember([&](const std::string& key, const Reader& value) {
+        if (key == "seconds")
+            r.echo.seconds = Number(value, 0, 5);
+        else if (key == "steps")
+            r.echo.seconds = Number(value, 0, 64) * stepSeconds;
+        else if (key == "gain")
+            r.echo.gain = Number(value, 0, 0.95f);
+        else if (key == "taps")
+            r.echo.taps = Integer(value, 0, 8);
         else
-            throw RecipeError(f, "unknown key");
-    }
+            j.Fail("unknown key \"" + key + "\"");
+    });
 }
 
-ClipRecipe ReadClip(const Json& j, const Instruments& shared) {
+void ReadOrder(const Reader& order, ClipRecipe& r, const std::map<std::string, int>& patternIndex) {
+    if (!order.json().is_array() || order.empty()) order.Fail("expected a list of pattern names");
+    order.ForEachElement([&](std::size_t, const Reader& name) {
+        if (!name.json().is_string()) name.Fail("expected a pattern name");
+        auto it = patternIndex.find(name.String());
+        if (it == patternIndex.end()) name.Fail("no pattern named \"" + name.String() + "\"");
+        r.order.push_back(it->second);
+    });
+}
+
+ClipRecipe ReadClip(const Reader& j, const Instruments& shared) {
     ClipRecipe r;
-    r.name = j["name"].get<std::string>();
+    r.name = j["name"].String();
     Instruments known = shared;
-    if (j.contains("instruments")) ReadInstruments(j["instruments"], known, "instruments");
-    static const char* const kKeys[] = {"name",        "loop",     "level", "tempo",  "stepsPerBeat",
-                                        "instruments", "patterns", "order", "layers", "echo"};
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        if (std::find(std::begin(kKeys), std::end(kKeys), it.key()) == std::end(kKeys))
-            throw RecipeError(it.key(), "unknown key");
-    }
-    if (j.contains("loop")) {
-        if (!j["loop"].is_boolean()) throw RecipeError("loop", "expected true or false");
-        r.loop = j["loop"].get<bool>();
-    }
-    if (j.contains("level")) r.level = Number(j["level"], "level", 0.05f, 1);
-    if (j.contains("tempo")) r.tempo = Number(j["tempo"], "tempo", 20, 400);
-    if (j.contains("stepsPerBeat")) r.stepsPerBeat = Integer(j["stepsPerBeat"], "stepsPerBeat", 1, 16);
+    if (j.Has("instruments")) ReadInstruments(j["instruments"], known);
+    j.OnlyKeys({"name", "loop", "level", "tempo", "stepsPerBeat", "instruments", "patterns", "order",
+                "layers", "echo"});
+    if (j.Has("loop")) r.loop = j["loop"].Bool();
+    if (j.Has("level")) r.level = Number(j["level"], 0.05f, 1);
+    if (j.Has("tempo")) r.tempo = Number(j["tempo"], 20, 400);
+    if (j.Has("stepsPerBeat")) r.stepsPerBeat = Integer(j["stepsPerBeat"], 1, 16);
     std::map<std::string, int> patternIndex;
-    if (j.contains("patterns")) ReadPatterns(j["patterns"], r, known, patternIndex);
-    if (j.contains("order")) {
-        const Json& order = j["order"];
-        if (!order.is_array() || order.empty())
-            throw RecipeError("order", "expected a list of pattern names");
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            const std::string f = "order[" + std::to_string(i) + "]";
-            if (!order[i].is_string()) throw RecipeError(f, "expected a pattern name");
-            auto it = patternIndex.find(order[i].get<std::string>());
-            if (it == patternIndex.end())
-                throw RecipeError(f, "no pattern named \"" + order[i].get<std::string>() + "\"");
-            r.order.push_back(it->second);
-        }
+    if (j.Has("patterns")) ReadPatterns(j["patterns"], r, known, patternIndex);
+    if (j.Has("order")) {
+        ReadOrder(j["order"], r, patternIndex);
     } else if (!r.patterns.empty()) {
-        throw RecipeError("order", "the patterns need an order");
+        j["order"].Fail("the patterns need an order");
     }
-    if (j.contains("layers")) {
-        const Json& layers = j["layers"];
-        if (!layers.is_array()) throw RecipeError("layers", "expected a list");
-        for (std::size_t i = 0; i < layers.size(); ++i)
-            r.layers.push_back(ReadLayer(layers[i], known, "layers[" + std::to_string(i) + "]"));
+    if (j.Has("layers")) {
+        j["layers"].ForEachElement(
+            [&](std::size_t, const Reader& layer) { r.layers.push_back(ReadLayer(layer, known)); });
     }
-    if (r.order.empty() && r.layers.empty())
-        throw RecipeError("patterns", "the clip makes no sound: give patterns and an order, or layers");
-    if (j.contains("echo")) ReadEcho(j["echo"], r, 60.0f / (r.tempo * static_cast<float>(r.stepsPerBeat)));
+    if (r.order.empty() && r.layers.empty()) {
+        j["patterns"].Fail("the clip makes no sound: give patterns and an order, or layers");
+    }
+    if (j.Has("echo")) ReadEcho(j["echo"], r, 60.0f / (r.tempo * static_cast<float>(r.stepsPerBeat)));
     return r;
 }
 
@@ -295,65 +263,52 @@ bool RecipeReader::NoteFrequency(std::string_view name, float& hz) {
 
 RecipeSet RecipeReader::Parse(std::string_view text, const std::string& source) {
     RecipeSet set;
-    Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        set.errors.push_back(source + ": not valid JSON");
-        return set;
-    }
-    if (!root.is_object() || !root.contains("clips") || !root["clips"].is_array()) {
-        set.errors.push_back(source + ": expected an object with a list \"clips\"");
-        return set;
-    }
+    const auto keep = [&set](const ReadStatus& status) {
+        if (!status) set.errors.push_back(status.message());
+        return status.ok();
+    };
+    nlohmann::ordered_json document;
+    if (!keep(ParseJson(text, source, document))) return set;
+    const Reader root(document, source);
     Instruments shared;
-    for (auto it = root.begin(); it != root.end(); ++it) {
-        if (it.key() != "clips" && it.key() != "instruments") {
-            set.errors.push_back(source + ": field \"" + it.key() + "\": unknown key");
-            return set;
+    const bool usable = keep(ReadJson([&] {
+        if (!root.json().is_object() || !root["clips"].json().is_array()) {
+            root.Fail("expected an object with a list \"clips\"");
         }
-    }
-    if (root.contains("instruments")) {
-        try {
-            ReadInstruments(root["instruments"], shared, "instruments");
-        } catch (const RecipeError& e) {
-            set.errors.push_back(source + ": " + e.what());
-            return set;
-        }
-    }
+        root.OnlyKeys({"clips", "instruments"});
+        if (root.Has("instruments")) ReadInstruments(root["instruments"], shared);
+    }));
+    if (!usable) return set;
+    // A bad clip is left out on its own; the others still come through.
     std::map<std::string, bool> seen;
-    const Json& clips = root["clips"];
+    const Reader clips = root["clips"];
     for (std::size_t i = 0; i < clips.size(); ++i) {
-        const Json& c = clips[i];
-        if (!c.is_object() || !c.contains("name") || !c["name"].is_string() ||
-            !ValidClipName(c["name"].get<std::string>())) {
-            set.errors.push_back(source + ": clips[" + std::to_string(i) +
-                                 "]: expected an object with a \"name\" of lower-case letters, digits and _");
-            continue;
-        }
-        const std::string name = c["name"].get<std::string>();
-        if (seen[name]) {
-            set.errors.push_back(source + ": clip \"" + name + "\": the name is used twice");
-            continue;
-        }
-        seen[name] = true;
-        try {
-            set.clips.push_back(ReadClip(c, shared));
-        } catch (const RecipeError& e) {
-            set.errors.push_back(source + ": clip \"" + name + "\", field " + e.what());
-        }
+        keep(ReadJson([&] {
+            const Reader entry = clips[i];
+            const nlohmann::ordered_json& c = entry.json();
+            if (!c.is_object() || !c.contains("name") || !c["name"].is_string() ||
+                !ValidClipName(c["name"].get<std::string>())) {
+                entry.Fail("expected an object with a \"name\" of lower-case letters, digits and _");
+            }
+            const std::string name = c["name"].get<std::string>();
+            const Reader clip = entry.Within("clip \"" + name + "\"");
+            if (seen[name]) clip.Fail("the name is used twice");
+            seen[name] = true;
+            set.clips.push_back(ReadClip(clip, shared));
+        }));
     }
     return set;
 }
 
 RecipeSet RecipeReader::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string error;
+    const std::optional<std::string> text = ReadWholeFile(file, &error);
+    if (!text) {
         RecipeSet set;
-        set.errors.push_back(file.string() + ": cannot be read");
+        set.errors.push_back(file.filename().string() + ": " + error);
         return set;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.filename().string());
+    return Parse(*text, file.filename().string());
 }
 
 } // namespace bb

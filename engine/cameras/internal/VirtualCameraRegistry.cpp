@@ -1,36 +1,34 @@
 #include "engine/cameras/internal/VirtualCameraRegistry.h"
 
 #include "engine/cameras/VirtualCamera.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/Engine.h"
 
 #include <algorithm>
 
 namespace bb::internal {
 
-std::vector<Ref<VirtualCamera>>& VirtualCameraRegistry::Cameras() {
-    static std::vector<Ref<VirtualCamera>> cameras;
-    return cameras;
+VirtualCameraRegistry& VirtualCameraRegistry::Of(Engine& engine) {
+    return engine.Slot<VirtualCameraRegistry>();
 }
 
 void VirtualCameraRegistry::Add(VirtualCamera* camera) {
     Remove(camera);
-    Cameras().emplace_back(camera);
+    m_cameras.emplace_back(camera);
 }
 
 void VirtualCameraRegistry::Remove(VirtualCamera* camera) {
-    std::erase_if(Cameras(), [camera](const Ref<VirtualCamera>& r) { return !r || r.get() == camera; });
+    std::erase_if(m_cameras, [camera](const Ref<VirtualCamera>& r) { return !r || r.get() == camera; });
 }
 
 std::uint64_t VirtualCameraRegistry::NextSequence() {
-    static std::uint64_t sequence = 0;
-    return ++sequence;
+    return ++m_sequence;
 }
 
-VirtualCamera* VirtualCameraRegistry::Best(const Engine& engine) {
+VirtualCamera* VirtualCameraRegistry::Best() const {
     VirtualCamera* best = nullptr;
-    for (const Ref<VirtualCamera>& r : Cameras()) {
+    for (const Ref<VirtualCamera>& r : m_cameras) {
         VirtualCamera* c = r.get();
-        if (!c || &c->object().engine() != &engine) continue;
+        if (!c) continue;
         if (!best || c->priority > best->priority ||
             (c->priority == best->priority && c->enableSequence() > best->enableSequence())) {
             best = c;

@@ -1,6 +1,6 @@
 #pragma once
-// VirtualCameraRegistry: the enabled virtual cameras, so a brain can choose without searching the
-// scene every frame.
+// VirtualCameraRegistry: one engine's enabled virtual cameras, so a brain can choose without
+// searching the scene every frame. Each engine keeps its own (Of(engine), an Engine::Slot).
 
 #include "engine/core/Ref.h"
 
@@ -16,14 +16,19 @@ namespace bb::internal {
 
 class VirtualCameraRegistry {
 public:
-    static void Add(VirtualCamera* camera);
-    static void Remove(VirtualCamera* camera);
-    static std::uint64_t NextSequence();
-    // The enabled camera of `engine` with the highest priority, ties to the latest enabled; or nullptr.
-    static VirtualCamera* Best(const Engine& engine);
+    // `engine`'s registry, made on first use.
+    static VirtualCameraRegistry& Of(Engine& engine);
+
+    void Add(VirtualCamera* camera);
+    void Remove(VirtualCamera* camera);
+    // A stamp later than every one given before by this registry.
+    std::uint64_t NextSequence();
+    // The enabled camera with the highest priority, ties to the latest enabled; or nullptr.
+    VirtualCamera* Best() const;
 
 private:
-    static std::vector<Ref<VirtualCamera>>& Cameras();
+    std::vector<Ref<VirtualCamera>> m_cameras;
+    std::uint64_t m_sequence = 0;
 };
 
 } // namespace bb::internal

@@ -26,12 +26,11 @@ SceneObject* TemplateStore::GetTemplate(const std::string& name, std::string& er
     }
     m_loading.insert(name);
     StagedObjects staged;
-    std::vector<std::string> errors;
     SceneLoader loader(m_engine, this);
-    const bool ok = loader.LoadFile(m_engine.assetRoot() / "templates" / (name + ".json"), staged, errors);
+    const ReadStatus status = loader.LoadFile(m_engine.assetRoot() / "templates" / (name + ".json"), staged);
     m_loading.erase(name);
-    if (!ok) {
-        error = "template \"" + name + "\": " + errors.front();
+    if (!status) {
+        error = "template \"" + name + "\": " + status.message();
         return nullptr;
     }
     if (staged.roots.size() != 1) {

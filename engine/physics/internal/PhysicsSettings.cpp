@@ -2,6 +2,8 @@
 
 #include "engine/core/ProjectSettings.h"
 
+#include <functional>
+
 namespace bb::internal {
 
 bool PhysicsSettings::Collide(int a, int b) const {
@@ -24,26 +26,26 @@ void PhysicsSettings::SetCollide(int a, int b, bool collide) {
 
 namespace {
 
-// A layer name, or "*" for every layer: fills `layers`.
-bool ReadLayerSet(const nlohmann::json& j, const ProjectSettings& project, std::vector<int>& layers,
-                  std::string& error) {
-    if (!j.is_string()) {
-        error = "a layer must be a name or \"*\"";
-        return false;
-    }
-    const std::string name = j.get<std::string>();
+// A layer name, or "*" for every layer: adds them to `layers`.
+void ReadLayerSet(const JsonReader& j, const ProjectSettings& project, std::vector<int>& layers) {
+    if (!j.json().is_string()) j.Fail("a layer must be a name or \"*\"");
+    const std::string name = j.json().get<std::string>();
     if (name == "*") {
         for (int i = 0; i < PhysicsSettings::kLayers; ++i)
             layers.push_back(i);
-        return true;
+        return;
     }
     const int layer = project.NameToLayer(name);
-    if (layer < 0) {
-        error = "no layer named \"" + name + "\"";
-        return false;
-    }
+    if (layer < 0) j.Fail("no layer named \"" + name + "\"");
     layers.push_back(layer);
-    return true;
+}
+
+Vec2 ReadGravity(const JsonReader& g) {
+    const nlohmann::json& j = g.json();
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) {
+        g.Fail("expected a list of 2 numbers");
+    }
+    return {j[0].get<float>(), j[1].get<float>()};
 }
 
 } // namespace
@@ -51,46 +53,37 @@ bool ReadLayerSet(const nlohmann::json& j, const ProjectSettings& project, std::
 PhysicsSettings PhysicsSettings::FromProject(const ProjectSettings& project,
                                              std::vector<std::string>& errors) {
     PhysicsSettings s;
-    const nlohmann::json& raw = project.raw();
-    if (auto g = raw.find("gravity"); g != raw.end()) {
-        if (g->is_array() && g->size() == 2 && (*g)[0].is_number() && (*g)[1].is_number()) {
-            s.gravity = {(*g)[0].get<float>(), (*g)[1].get<float>()};
-        } else {
-            errors.push_back("\"gravity\" must be a list of 2 numbers");
-        }
-    }
-    auto matrix = raw.find("collisionMatrix");
-    if (matrix == raw.end()) return s;
-    if (!matrix->is_object()) {
-        errors.push_back("\"collisionMatrix\" must be an object");
+    // Each part is read on its own: a bad one is reported and skipped, the rest still applies.
+    const auto read = [&errors](const std::function<void()>& part) {
+        if (ReadStatus status = ReadJson(part); !status) errors.push_back(status.message());
+    };
+    const JsonReader root = project.reader();
+    if (root.Has("gravity")) read([&] { s.gravity = ReadGravity(root["gravity"]); });
+    const JsonReader matrix = root["collisionMatrix"];
+    if (!matrix.present()) return s;
+    if (!matrix.json().is_object()) {
+        read([&] { matrix.Object(); });
         return s;
     }
-    for (auto it = matrix->begin(); it != matrix->end(); ++it) {
-        if (it.key() != "ignore") errors.push_back("collisionMatrix: unknown key \"" + it.key() + "\"");
-    }
-    auto ignore = matrix->find("ignore");
-    if (ignore == matrix->end()) return s;
-    if (!ignore->is_array()) {
-        errors.push_back("collisionMatrix.ignore must be a list of [layer, layer] pairs");
+    read([&] { matrix.OnlyKeys({"ignore"}); });
+    const JsonReader ignore = matrix["ignore"];
+    if (!ignore.present()) return s;
+    if (!ignore.json().is_array()) {
+        read([&] { ignore.Fail("expected a list of [layer, layer] pairs"); });
         return s;
     }
-    for (std::size_t i = 0; i < ignore->size(); ++i) {
-        const nlohmann::json& pair = (*ignore)[i];
-        const std::string where = "collisionMatrix.ignore[" + std::to_string(i) + "]: ";
-        if (!pair.is_array() || pair.size() != 2) {
-            errors.push_back(where + "expected [layer, layer]");
-            continue;
-        }
-        std::vector<int> first, second;
-        std::string error;
-        if (!ReadLayerSet(pair[0], project, first, error) || !ReadLayerSet(pair[1], project, second, error)) {
-            errors.push_back(where + error);
-            continue;
-        }
-        for (int a : first) {
-            for (int b : second)
-                s.SetCollide(a, b, false);
-        }
+    for (std::size_t i = 0; i < ignore.size(); ++i) {
+        read([&] {
+            const JsonReader pair = ignore[i];
+            if (!pair.json().is_array() || pair.size() != 2) pair.Fail("expected [layer, layer]");
+            std::vector<int> first, second;
+            ReadLayerSet(pair[0], project, first);
+            ReadLayerSet(pair[1], project, second);
+            for (int a : first) {
+                for (int b : second)
+                    s.SetCollide(a, b, false);
+            }
+        });
     }
     return s;
 }

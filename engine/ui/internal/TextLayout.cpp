@@ -1,7 +1,7 @@
 #include "engine/ui/internal/TextLayout.h"
 
+#include "engine/io/Utf8.h"
 #include "engine/ui/internal/GlyphCache.h"
-#include "engine/ui/internal/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -155,7 +155,9 @@ SDL_Surface* ComposeText(const std::vector<TextRun>& runs, const TextRenderReque
         if (!face) return nullptr;
         const Color& c = run.style.color;
         for (std::size_t i = 0; i < run.text.size();) {
-            char32_t cp = NextCodePoint(run.text, i);
+            const Utf8::CodePoint decoded = Utf8::Decode(run.text, i);
+            i += decoded.length;
+            char32_t cp = decoded.value;
             if (cp == '\r') continue;
             if (cp == '\n') {
                 builder.Break();

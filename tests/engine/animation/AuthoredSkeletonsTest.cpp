@@ -18,7 +18,7 @@ namespace {
 std::shared_ptr<const SkeletonData> Load(const std::string& name) {
     const auto file = std::filesystem::path(BUGBOUND_SOURCE_DIR) / "assets" / "skeletons" / (name + ".json");
     SkeletonLoadResult r = LoadSkeletonFile(file);
-    EXPECT_TRUE(r.ok()) << r.error;
+    EXPECT_TRUE(r.ok()) << r.status.message();
     return r.data;
 }
 

@@ -182,7 +182,7 @@ TEST_F(SkeletonTest, BindingsNamingNoRegisteredOperationStopTheSceneLoad) {
         {R"("onComplete": [{"call": ["t", "Counter."]}])", "expected \"Type.Operation\", got \"Counter.\""},
         {R"("onComplete": [{"animation": "swing"}])", "field \"onComplete[0]\": missing \"call\""},
         {R"("onComplete": [{"call": ["t", "Counter.Done"], "when": 1}])",
-         "field \"onComplete[0].when\": unknown key"},
+         "field \"onComplete[0]\": unknown key \"when\" (expected animation, call, comment)"},
         {R"("onComplete": [{"call": ["ghost", "Counter.Done"]}])", "no object with id \"ghost\""},
         {R"("onComplete": [{"call": {"target": "t"}}])",
          "field \"onComplete[0].call\": expected [\"objectId\""},

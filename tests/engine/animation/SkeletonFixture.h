@@ -64,7 +64,7 @@ protected:
     }
     std::shared_ptr<const bb::SkeletonData> TestData() {
         bb::SkeletonLoadResult r = bb::LoadSkeletonFile(root / "skeletons" / "test.json");
-        EXPECT_TRUE(r.ok()) << r.error;
+        EXPECT_TRUE(r.ok()) << r.status.message();
         return r.data;
     }
 

@@ -36,7 +36,7 @@ TEST(SkeletonJson, ADurationDefaultsToTheLastKeyOrEvent) {
                              "events": [{"time": 0.9, "name": "e"}]},
                        "b": {"bones": {"r": {"scale": [{"time": 0}, {"time": 0.4, "x": 2}]}}}}})");
     SkeletonLoadResult r = ParseSkeletonJson(doc, "d.json", "d");
-    ASSERT_TRUE(r.ok()) << r.error;
+    ASSERT_TRUE(r.ok()) << r.status.message();
     EXPECT_FLOAT_EQ(r.data->FindAnimation("a")->duration, 0.9f);
     EXPECT_FLOAT_EQ(r.data->FindAnimation("b")->duration, 0.4f);
 }
@@ -56,7 +56,7 @@ TEST(SkeletonJson, BadDataNamesTheFileAndTheJsonPathOfTheFirstProblem) {
         return "{" + base + R"(, "events": {"e": {}}, "animations": {"walk": )" + body + "}}";
     };
     const std::string cases[][2] = {
-        {"[1]", "expected an object"},
+        {"[1]", "expected an object, found a list"},
         {R"({"slots": []})", "missing \"bones\""},
         {R"({"bones": []})", "bones: a skeleton needs at least one bone"},
         {R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "leg"}]})",
@@ -65,7 +65,7 @@ TEST(SkeletonJson, BadDataNamesTheFileAndTheJsonPathOfTheFirstProblem) {
          "bones[1].name: the name \"root\" is used twice"},
         {R"({"bones": [{"name": "root"}, {"name": "arm"}]})",
          "bones[1]: only the first bone may have no parent"},
-        {R"({"bones": [{"name": "root", "x": "1"}]})", "bones[0].x: expected a number"},
+        {R"({"bones": [{"name": "root", "x": "1"}]})", "bones[0].x: expected a number, found a string"},
         {R"({"bones": [{"name": "root", "rotaton": 1}]})",
          "bones[0]: unknown key \"rotaton\" (expected name, parent, x, y, rotation, scaleX, scaleY)"},
         {"{" + bones + R"(, "slots": [{"name": "body", "bone": "leg"}]})",
@@ -88,7 +88,7 @@ TEST(SkeletonJson, BadDataNamesTheFileAndTheJsonPathOfTheFirstProblem) {
         {anim(R"({"bones": {"arm": {"rotation": []}}})"),
          "animations.walk.bones.arm: unknown key \"rotation\" (expected rotate, translate, scale)"},
         {anim(R"({"bones": {"arm": {"rotate": [{"time": 0}, {"time": "1"}]}}})"),
-         "animations.walk.bones.arm.rotate[1].time: expected a number"},
+         "animations.walk.bones.arm.rotate[1].time: expected a number, found a string"},
         {anim(R"({"bones": {"arm": {"rotate": [{"time": 0.5}, {"time": 0.2}]}}})"),
          "animations.walk.bones.arm.rotate[1].time: keys must be in time order"},
         {anim(R"({"bones": {"arm": {"translate": [{"time": 0, "curve": "wobbly"}]}}})"),
@@ -111,7 +111,7 @@ TEST(SkeletonJson, BadDataNamesTheFileAndTheJsonPathOfTheFirstProblem) {
         const auto doc = nlohmann::json::parse(c[0]);
         SkeletonLoadResult r = ParseSkeletonJson(doc, "bad.json", "bad");
         EXPECT_FALSE(r.ok());
-        EXPECT_EQ(r.error, "bad.json: " + c[1]);
+        EXPECT_EQ(r.status.message(), "bad.json: " + c[1]);
     }
 }
 
@@ -132,14 +132,16 @@ TEST(AnimationReferences, ReadAsANameOrANamedReferenceToAnAnimation) {
         SCOPED_TRACE(c.json);
         LoadContext ctx;
         AnimationReference ref;
-        const bool ok = Codec<AnimationReference>::Read(nlohmann::json::parse(c.json), ref, ctx);
-        EXPECT_EQ(ok, *c.name != 0);
-        if (ok) {
+        const auto doc = nlohmann::json::parse(c.json);
+        const ReadStatus status =
+            ReadJson([&] { Codec<AnimationReference>::Read(JsonReader(doc, "s.json"), ref, ctx); });
+        EXPECT_EQ(status.ok(), *c.name != 0);
+        if (status) {
             EXPECT_EQ(ref.name, c.name);
             EXPECT_EQ(ref.animation, c.animation);
         } else {
-            ASSERT_EQ(ctx.errors.size(), 1u);
-            EXPECT_NE(ctx.errors[0].find("expected an animation name"), std::string::npos) << ctx.errors[0];
+            EXPECT_NE(status.message().find("expected an animation name"), std::string::npos)
+                << status.message();
         }
     }
 }

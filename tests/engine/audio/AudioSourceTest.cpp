@@ -117,8 +117,8 @@ TEST_F(AudioFixture, SceneFieldsAndTheBindablePlayOperationWork) {
         {"id": "music", "components": [{"type": "AudioSource", "clip": "song", "loop": true,
                                         "volume": 0.25, "playOnAwake": true}]},
         {"id": "click", "components": [{"type": "AudioSource", "clip": "beep"}]}]})";
-    std::vector<std::string> errors;
-    ASSERT_TRUE(engine->InstantiateSceneFile(file, engine->persistentScene(), errors)) << errors.front();
+    const ReadStatus status = engine->InstantiateSceneFile(file, engine->persistentScene());
+    ASSERT_TRUE(status) << status.message();
     std::filesystem::remove_all(root);
 
     auto* music = engine->Find("music")->GetComponent<AudioSource>();

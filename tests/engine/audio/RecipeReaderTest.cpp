@@ -66,10 +66,11 @@ TEST(RecipeReader, ABadClipIsLeftOutWithItsNameAndFieldWhileTheOthersStay) {
         const char* clip;
         const char* message;
     } cases[] = {
-        {R"({"name": "c", "layers": [{"wave": "organ"}]})", R"(clip "c", field layers[0].wave)"},
+        {R"({"name": "c", "layers": [{"wave": "organ"}]})", R"(clip "c", field "layers[0].wave")"},
         {R"({"name": "c", "layers": [{"from": "H9"}]})", R"("H9" is not a note)"},
-        {R"({"name": "c", "tempo": 1000, "layers": [{}]})", "field tempo: expected a number from 20 to 400"},
-        {R"({"name": "c", "volume": 1, "layers": [{}]})", "field volume: unknown key"},
+        {R"({"name": "c", "tempo": 1000, "layers": [{}]})",
+         "field \"tempo\": expected a number from 20 to 400"},
+        {R"({"name": "c", "volume": 1, "layers": [{}]})", R"(clip "c": unknown key "volume")"},
         {R"({"name": "c"})", "the clip makes no sound"},
         {R"({"name": "c", "patterns": {"p": {"lead": "C4 D4", "bass": "C2"}}, "order": ["p"],
              "instruments": {"lead": {}, "bass": {}}})",
@@ -79,7 +80,7 @@ TEST(RecipeReader, ABadClipIsLeftOutWithItsNameAndFieldWhileTheOthersStay) {
         {R"({"name": "c", "patterns": {"p": {"lead": "C4 Q4"}}, "order": ["p"], "instruments": {"lead": {}}})",
          R"(step 2: "Q4" is not a note)"},
         {R"({"name": "c", "patterns": {"p": {"lead": "C4"}}, "order": ["q"], "instruments": {"lead": {}}})",
-         R"(order[0]: no pattern named "q")"},
+         R"(field "order[0]": no pattern named "q")"},
         {R"({"name": "c", "patterns": {"p": {"lead": "C4"}}, "instruments": {"lead": {}}})", "need an order"},
         {R"({"name": "c", "layers": [{"arpeggio": [0, 4]}]})", "an arpeggio needs an arpRate"},
         {R"({"name": "c", "layers": [{"like": "ghost"}]})", R"(no instrument named "ghost")"},
@@ -105,7 +106,7 @@ TEST(RecipeReader, ABrokenFileGivesOneErrorAndNoClips) {
     } cases[] = {
         {"{ not json", "not valid JSON"},
         {R"({"clip": []})", "expected an object with a list \"clips\""},
-        {R"({"clips": [], "extra": 1})", "field \"extra\": unknown key"},
+        {R"({"clips": [], "extra": 1})", "clips.json: unknown key \"extra\" (expected clips, instruments)"},
         {R"({"clips": [], "instruments": {"a": {"gain": "loud"}}})", "instruments.a.gain: expected a number"},
     };
     for (const auto& c : cases) {

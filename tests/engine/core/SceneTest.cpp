@@ -150,7 +150,7 @@ TEST_F(Scenes, BadDataStopsTheLoadWithAMessageNamingFileObjectAndField) {
         {"bad layer", R"({"objects": [{"id": "o", "layer": "Sky"}]})",
          "object \"o\", field \"layer\": no layer named \"Sky\""},
         {"duplicate id", R"({"objects": [{"id": "o"}, {"id": "o"}]})", "object \"o\": the id is used twice"},
-        {"unknown key", R"({"objects": [{"id": "o", "colour": 1}]})", "field \"colour\": unknown key"},
+        {"unknown key", R"({"objects": [{"id": "o", "colour": 1}]})", "object \"o\": unknown key \"colour\""},
         {"missing parent", R"({"objects": [{"id": "o", "parent": "p"}]})",
          "field \"parent\": no object with id \"p\""},
         {"bad vector", R"({"objects": [{"id": "o", "position": [1]}]})",

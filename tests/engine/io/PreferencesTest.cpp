@@ -98,14 +98,14 @@ TEST_F(PreferencesTest, DamagedFileIsKeptAsideAndStoreStartsEmpty) {
         std::string reason;
     };
     const Case cases[] = {
-        {"", "not JSON"},
-        {"{\"volume\": 3", "not JSON"},
-        {"[1, 2]", "not a JSON object"},
-        {R"({"volume": 1.5})", "\"volume\" is not an integer"},
-        {R"({"volume": "3"})", "\"volume\" is not an integer"},
-        {R"({"volume": null})", "\"volume\" is not an integer"},
-        {R"({"a": 1, "volume": 3000000000})", "\"volume\" is out of the int range"},
-        {R"({"volume": -2147483649})", "\"volume\" is out of the int range"},
+        {"", "not valid JSON"},
+        {"{\"volume\": 3", "not valid JSON"},
+        {"[1, 2]", "expected an object, found a list"},
+        {R"({"volume": 1.5})", "volume: expected an integer, found a number with a fraction"},
+        {R"({"volume": "3"})", "volume: expected an integer, found a string"},
+        {R"({"volume": null})", "volume: expected an integer, found null"},
+        {R"({"a": 1, "volume": 3000000000})", "volume: 3000000000 is beyond the 32-bit range"},
+        {R"({"volume": -2147483649})", "volume: -2147483649 is beyond the 32-bit range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.content);

@@ -116,8 +116,8 @@ TEST_F(Layers, SceneFilesWriteLayerMasksByName) {
     std::ofstream(file) << R"({ "objects": [
         { "id": "a", "components": [ { "type": "MaskUser", "mask": ["Ground", "Trap"] } ] },
         { "id": "b", "components": [ { "type": "MaskUser", "mask": 6 } ] } ] })";
-    std::vector<std::string> errors;
-    ASSERT_TRUE(engine.InstantiateSceneFile(file, engine.persistentScene(), errors)) << errors.front();
+    const ReadStatus loaded = engine.InstantiateSceneFile(file, engine.persistentScene());
+    ASSERT_TRUE(loaded) << loaded.message();
     EXPECT_EQ(engine.Find("a")->GetComponent<MaskUser>()->mask, LayerMask::GetMask({"Ground", "Trap"}));
     EXPECT_EQ(engine.Find("a")->GetComponent<MaskUser>()->mask.value, (1u << 1) | (1u << 4));
     EXPECT_EQ(engine.Find("b")->GetComponent<MaskUser>()->mask.value, 6u);
@@ -131,11 +131,11 @@ TEST_F(Layers, SceneFilesWriteLayerMasksByName) {
           Bad{R"([1])", "expected a list of layer names"}}) {
         std::ofstream(file) << R"({ "objects": [ { "id": "c", "components": [ { "type": "MaskUser", "mask": )"
                             << bad.mask << "} ] } ] }";
-        errors.clear();
-        EXPECT_FALSE(engine.InstantiateSceneFile(file, engine.persistentScene(), errors)) << bad.mask;
-        ASSERT_FALSE(errors.empty());
-        EXPECT_NE(errors.front().find(bad.message), std::string::npos) << errors.front();
-        EXPECT_NE(errors.front().find("mask"), std::string::npos) << "names the field: " << errors.front();
+        const ReadStatus status = engine.InstantiateSceneFile(file, engine.persistentScene());
+        EXPECT_FALSE(status) << bad.mask;
+        EXPECT_NE(status.message().find(bad.message), std::string::npos) << status.message();
+        EXPECT_NE(status.message().find("field \"mask\""), std::string::npos)
+            << "names the field: " << status.message();
     }
 }
 
@@ -158,8 +158,9 @@ TEST(LayerSettings, BadMatrixEntriesAreReportedAndTheRestIsKept) {
         return s;
     }();
     for (const char* expected :
-         {"\"gravity\" must be a list of 2 numbers", "unknown key \"also\"",
-          "ignore[0]: no layer named \"Lava\"", "ignore[1]: expected [layer, layer]"}) {
+         {"project.json: gravity: expected a list of 2 numbers", "collisionMatrix: unknown key \"also\"",
+          "collisionMatrix.ignore[0][1]: no layer named \"Lava\"",
+          "collisionMatrix.ignore[1]: expected [layer, layer]"}) {
         EXPECT_NE(all.find(expected), std::string::npos) << expected << " in:\n" << all;
     }
 }

@@ -114,4 +114,28 @@ TEST_F(RenderWorld, TheMainCameraIsTheTaggedOneElseTheFirstEnabled) {
     EXPECT_EQ(Camera::main(), nullptr);
 }
 
+// The screen and the cameras are the engine's: a new engine (one run) starts at the default size
+// with no camera, whatever the one before it did, and a camera belongs to its own engine only.
+TEST_F(RenderWorld, TheScreenAndTheCamerasBelongToTheirEngine) {
+    UseNullDevice({1000, 600});
+    Camera* first = MainCamera();
+    render->RenderFrame(*engine);
+    ASSERT_EQ(Screen::width(), 1000);
+    {
+        Engine beside; // current while it lives
+        EXPECT_EQ(Camera::main(), nullptr) << "the other engine's camera is not this one's";
+        EXPECT_TRUE(Camera::allCameras().empty());
+        EXPECT_EQ(Screen::width(), Screen::kDefaultWidth);
+        EXPECT_EQ(Screen::height(), Screen::kDefaultHeight);
+    }
+    EXPECT_EQ(Camera::main(), first);
+    EXPECT_EQ(Screen::width(), 1000);
+
+    engine = std::make_unique<Engine>();
+    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_EQ(Screen::width(), Screen::kDefaultWidth);
+    EXPECT_EQ(Screen::height(), Screen::kDefaultHeight);
+    EXPECT_FLOAT_EQ(Screen::aspect(), 16.0f / 9.0f);
+}
+
 } // namespace

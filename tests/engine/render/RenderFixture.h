@@ -31,7 +31,6 @@ protected:
         engine.reset();
         bb::MaterialLibrary::Clear();
         bb::TextureLibrary::Clear();
-        bb::Screen::Reset();
         bb::Log::Reset();
     }
     // Puts the render system on the null device; its calls are recorded.

@@ -204,8 +204,8 @@ TEST_F(EventRouting, AButtonClickBindingComesFromSceneData) {
          "sizeDelta": [100, 40], "anchoredPosition": [10, 10]},
         {"type": "Image", "color": "#336699"},
         {"type": "Button", "onClick": ["menu", "Slider.SetValue"]}]}]})";
-    std::vector<std::string> errors;
-    ASSERT_TRUE(engine.InstantiateSceneFile(file, engine.persistentScene(), errors)) << errors.front();
+    const ReadStatus status = engine.InstantiateSceneFile(file, engine.persistentScene());
+    ASSERT_TRUE(status) << status.message();
     auto* slider = engine.Find("menu")->GetComponent<Slider>();
     EXPECT_EQ(slider->value(), 4);
     canvasObject->SetActive(false); // only the loaded canvas now

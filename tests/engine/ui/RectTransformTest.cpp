@@ -85,8 +85,8 @@ TEST_F(RectTransforms, AWidgetLoadedInactiveTakesItsPlaceWhenShown) {
       {"id": "tip", "parent": "ui", "active": false, "components": [
         {"type": "RectTransform", "sizeDelta": [200, 40], "anchoredPosition": [0, -80]},
         {"type": "Image"}]}]})";
-    std::vector<std::string> errors;
-    ASSERT_TRUE(engine.InstantiateSceneFile(file, engine.persistentScene(), errors)) << errors.front();
+    const ReadStatus status = engine.InstantiateSceneFile(file, engine.persistentScene());
+    ASSERT_TRUE(status) << status.message();
     canvasObject->SetActive(false);
     Frame();
     events->SetScreenSize({800, 600});

@@ -22,7 +22,6 @@ protected:
         render = &engine.AddSystem(std::make_unique<RenderSystem>(std::move(device)));
         overlay = &engine.AddSystem(std::make_unique<UiOverlay>(*events, *render));
     }
-    void TearDown() override { Screen::Reset(); }
     std::shared_ptr<Texture> Shot() {
         Frame();
         auto image = Texture::Create(1, 1);

@@ -21,11 +21,9 @@ protected:
     void SetUp() override {
         PlayerWorld::SetUp();
         game::AbilityInput::Reset();
-        bb::Screen::Reset();
     }
     void TearDown() override {
         game::AbilityInput::Reset();
-        bb::Screen::Reset();
         PlayerWorld::TearDown();
     }
 

@@ -50,8 +50,8 @@ TEST(CloneArea, TheCentral4By3AreaAndTheTranslationToTheOtherHalf) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        bb::Screen::SetSize(c.width, c.height);
         bb::Engine engine;
+        bb::Screen::SetSize(c.width, c.height);
         bb::SceneObject* cam = engine.CreateObject("MainCamera");
         cam->SetTag("MainCamera");
         cam->transform().SetPosition({0, 0, -10});
@@ -68,7 +68,6 @@ TEST(CloneArea, TheCentral4By3AreaAndTheTranslationToTheOtherHalf) {
         const bb::Vec3 at = ability->GetTargetPosition(c.characterX);
         EXPECT_NEAR(at.x, c.cloneX, 1e-3);
         EXPECT_FLOAT_EQ(at.y, 1);
-        bb::Screen::Reset();
     }
 }
 

@@ -9,13 +9,7 @@
 
 namespace {
 
-class WindowShape : public gametest::GameTest {
-protected:
-    void TearDown() override {
-        bb::Screen::Reset();
-        GameTest::TearDown();
-    }
-};
+class WindowShape : public gametest::GameTest {};
 
 TEST_F(WindowShape, TheAbilitiesComputeTheSameFromTheScreenInEveryWindowShape) {
     MakeEngine("Persistent");

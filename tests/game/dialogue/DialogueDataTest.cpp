@@ -18,11 +18,10 @@ std::string Group(const std::string& lines) {
 
 TEST(DialogueGroupFile, LinesTakeTheirSpeakersAndTheOtherSpeakerListens) {
     game::DialogueGroup group;
-    std::string error;
-    ASSERT_TRUE(game::ReadDialogueGroup(json::parse(Group(R"([{"speaker": "system", "content": "<b>醒醒</b>"},
-        {"speaker": "bug", "content": "嗯？", "side": "right"}])")),
-                                        group, error))
-        << error;
+    const json parsed = json::parse(Group(R"([{"speaker": "system", "content": "<b>醒醒</b>"},
+        {"speaker": "bug", "content": "嗯？", "side": "right"}])"));
+    const bb::ReadStatus status = game::ReadDialogueGroup(bb::JsonReader(parsed, "group.json"), group);
+    ASSERT_TRUE(status) << status.message();
     ASSERT_EQ(group.dialogueLines.size(), 2u);
     const game::DialogueLine& first = group.dialogueLines[0];
     EXPECT_EQ(first.speakerName, "主控");
@@ -43,7 +42,8 @@ TEST(DialogueGroupFile, EveryBrokenPartIsReportedWithWhereItIs) {
         {Group(R"([{"speaker": "sys", "content": "x"}])"), "lines[0].speaker: unknown speaker \"sys\""},
         {Group(R"([{"speaker": "bug"}])"), "lines[0].content: missing"},
         {Group(R"([{"speaker": "bug", "content": 3}])"), "lines[0].content: expected a string"},
-        {Group(R"([{"speaker": "bug", "content": "x", "sid": "Left"}])"), "lines[0]: unknown member \"sid\""},
+        {Group(R"([{"speaker": "bug", "content": "x", "sid": "Left"}])"),
+         "lines[0]: unknown key \"sid\" (expected speaker, listener, side, content)"},
         {Group(R"([{"speaker": "bug", "content": "x", "side": "left"}])"),
          "lines[0].side: expected Left or right"},
         {Group(R"([{"speaker": "bug", "listener": "nobody", "content": "x"}])"),
@@ -56,11 +56,12 @@ TEST(DialogueGroupFile, EveryBrokenPartIsReportedWithWhereItIs) {
     for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text);
         game::DialogueGroup group;
-        std::string error;
         const json parsed = json::parse(text, nullptr, false, true);
         ASSERT_FALSE(parsed.is_discarded());
-        EXPECT_FALSE(game::ReadDialogueGroup(parsed, group, error));
-        EXPECT_NE(error.find(message), std::string::npos) << error;
+        const bb::ReadStatus status = game::ReadDialogueGroup(bb::JsonReader(parsed, "group.json"), group);
+        EXPECT_FALSE(status);
+        EXPECT_NE(status.message().find("group.json: " + message), std::string::npos) << status.message();
+        EXPECT_TRUE(group.dialogueLines.empty()) << "nothing half-read";
     }
 }
 
@@ -74,12 +75,12 @@ TEST(DialogueGroupFile, OnlyPlainFileNamesAreRead) {
 
 class DialogueSceneTest : public gametest::GameTest {
 protected:
-    bool LoadManagerWith(const std::string& items, std::vector<std::string>& errors) {
+    bb::ReadStatus LoadManagerWith(const std::string& items) {
         const gametest::fs::path scene = dataDir / "scene.json";
         gametest::WriteText(scene, R"({"objects": [{"id": "dm", "components": [{"type": "DialogueManager",
             "dialogues": {"items": )" + items +
                                        "}}]}]}");
-        return MakeEngine().InstantiateSceneFile(scene, engine->persistentScene(), errors);
+        return MakeEngine().InstantiateSceneFile(scene, engine->persistentScene());
     }
     static std::string AllKeysExcept(game::SpeakerGroupKey left, const std::string& lastValue = "") {
         std::string items;
@@ -107,24 +108,22 @@ TEST_F(DialogueSceneTest, TheGamesSceneHasAGroupWithLinesForEveryKeyTheGameStart
 }
 
 TEST_F(DialogueSceneTest, AMissingOrBrokenGroupStopsTheLoadNamingTheFileOrTheKey) {
-    std::vector<std::string> errors;
-    EXPECT_FALSE(LoadManagerWith(AllKeysExcept(game::SpeakerGroupKey::FirstDie), errors));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("no dialogue group for FirstDie, which the game starts"), std::string::npos)
-        << errors[0];
+    const bb::ReadStatus missing = LoadManagerWith(AllKeysExcept(game::SpeakerGroupKey::FirstDie));
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.message().find("no dialogue group for FirstDie, which the game starts"),
+              std::string::npos)
+        << missing.message();
 
     const std::pair<const char*, const char*> bad[] = {
-        {"Nowhere.json", "assets/dialogues/Nowhere.json: missing or unreadable"},
+        {"Nowhere.json", "assets/dialogues/Nowhere.json: cannot open"},
         {"../scenes/Menu.json", "expected a file name like"},
     };
     for (const auto& [value, message] : bad) {
-        errors.clear();
         engine.reset();
-        game::ResetSingletonsForTests();
-        EXPECT_FALSE(LoadManagerWith(AllKeysExcept(game::SpeakerGroupKey::None, value), errors));
-        ASSERT_FALSE(errors.empty());
-        EXPECT_NE(errors[0].find(message), std::string::npos) << errors[0];
-        EXPECT_NE(errors[0].find("dialogues.items[13].value"), std::string::npos) << errors[0];
+        const bb::ReadStatus status = LoadManagerWith(AllKeysExcept(game::SpeakerGroupKey::None, value));
+        EXPECT_FALSE(status);
+        EXPECT_NE(status.message().find(message), std::string::npos) << status.message();
+        EXPECT_NE(status.message().find("dialogues.items[13].value"), std::string::npos) << status.message();
     }
 }
 

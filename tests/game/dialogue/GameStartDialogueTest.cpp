@@ -12,7 +12,6 @@ class GameStartDialogueTest : public gametest::GameTest {};
 
 // The game's own scene and dialogue files: New game opens GameStart, presses play it to its end.
 TEST_F(GameStartDialogueTest, NewGamePlaysTheOpeningConversationAndPressesFinishAndSaveIt) {
-    game::MenuUI::isLogin = false;
     bb::Platform::Set(bb::PlatformId::Desktop);
     bb::Engine& e = MakeEngine();
     auto& input = e.AddSystem(std::make_unique<bb::InputSystem>());

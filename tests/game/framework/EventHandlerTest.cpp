@@ -51,6 +51,7 @@ TEST_F(Events, RemovingTakesTheLastMatchingOccurrenceOfTargetAndOperation) {
 }
 
 TEST_F(Events, AHandlerAddedRemovedAndAddedAgainRunsOnce) {
+    MakeEngine();
     std::vector<std::string> trace;
     Listener a{&trace, "a"};
     EventHandler::StartGameEvent.Add(&a, &Listener::On);
@@ -85,6 +86,7 @@ TEST_F(Events, ARaiseUnderWayGoesOnOverTheListAsItWasWhenItBegan) {
 TEST_F(Events, UpdateUIEventPassesItsArguments) {
     static std::vector<std::pair<game::AbilityType, std::string>> got;
     got.clear();
+    MakeEngine();
     EventHandler::UpdateUIEvent.Add(
         +[](game::AbilityType type, const std::string& countdown) { got.emplace_back(type, countdown); });
     EventHandler::CallUpdateUIEvent(game::AbilityType::Clone, "2.5");

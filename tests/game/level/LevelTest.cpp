@@ -51,7 +51,6 @@ TEST_F(LevelTest, TheChapterStartsInTheSavedRoomOrLevel1WithEveryOtherCameraOff)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.current);
         engine.reset();
-        game::ResetProcessStateForTests();
         log.clear();
         Begin(c.saved);
         ASSERT_NE(levels->GetCurrLevel(), nullptr);
@@ -158,7 +157,6 @@ TEST_F(RoomBoundaryTest, AGrownCharacterStandingAcrossTheBorderSwitchesTheRoomAt
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "gap " << c.gap << ", centre " << c.centre);
         engine.reset();
-        game::ResetProcessStateForTests();
         log.clear();
         Begin(c.gap);
         ASSERT_EQ(levels->GetCurrLevel()->object().name(), "Level1");

@@ -18,6 +18,26 @@ std::string Fixture(const char* name) {
     return ReadText(std::filesystem::path(__FILE__).parent_path() / "fixtures" / name);
 }
 
+// The record `text` holds, or null with the reason in `error`.
+template <class Record>
+std::shared_ptr<Record> ReadRecord(bb::ReadStatus (*read)(std::string_view, std::shared_ptr<Record>&),
+                                   std::string_view text, std::string& error) {
+    std::shared_ptr<Record> record;
+    const bb::ReadStatus status = read(text, record);
+    error = status.message();
+    EXPECT_EQ(status.ok(), record != nullptr) << "a record exactly when the read succeeds";
+    return record;
+}
+std::shared_ptr<GameData> ReadGame(std::string_view text, std::string& error) {
+    return ReadRecord(&SaveFormat::ReadGameData, text, error);
+}
+std::shared_ptr<PlayerData> ReadPlayer(std::string_view text, std::string& error) {
+    return ReadRecord(&SaveFormat::ReadPlayerData, text, error);
+}
+std::shared_ptr<SettingData> ReadSetting(std::string_view text, std::string& error) {
+    return ReadRecord(&SaveFormat::ReadSettingData, text, error);
+}
+
 // The records of the worked examples, built in code.
 GameData ExampleGame() {
     GameData data;
@@ -66,16 +86,16 @@ TEST(SaveFormat, NewRecordsWriteNullCollectionsAndEmptyOnesAsBrackets) {
 TEST(SaveFormat, ReadingAFixtureAndWritingItAgainGivesTheSameBytes) {
     std::string error;
     for (const char* name : {"dataGame.sav", "newGame.sav"}) {
-        auto data = SaveFormat::ReadGameData(Fixture(name), error);
+        auto data = ReadGame(Fixture(name), error);
         ASSERT_TRUE(data) << name << ": " << error;
         EXPECT_EQ(SaveFormat::Write(*data), Fixture(name)) << name;
     }
     for (const char* name : {"dataPlayer.sav", "newPlayer.sav", "emptyCollectionsPlayer.sav"}) {
-        auto data = SaveFormat::ReadPlayerData(Fixture(name), error);
+        auto data = ReadPlayer(Fixture(name), error);
         ASSERT_TRUE(data) << name << ": " << error;
         EXPECT_EQ(SaveFormat::Write(*data), Fixture(name)) << name;
     }
-    auto setting = SaveFormat::ReadSettingData(Fixture("dataSetting.sav"), error);
+    auto setting = ReadSetting(Fixture("dataSetting.sav"), error);
     ASSERT_TRUE(setting) << error;
     EXPECT_EQ(SaveFormat::Write(*setting), Fixture("dataSetting.sav"));
 }
@@ -107,7 +127,7 @@ TEST(SaveFormat, EveryFloatReadsBackToTheSameBits) {
         const float value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
         if (!std::isfinite(value)) continue;
         SettingData setting(value, -value);
-        auto back = SaveFormat::ReadSettingData(SaveFormat::Write(setting), error);
+        auto back = ReadSetting(SaveFormat::Write(setting), error);
         ASSERT_TRUE(back) << error;
         ASSERT_EQ(std::bit_cast<std::uint32_t>(back->Music), std::bit_cast<std::uint32_t>(value)) << value;
         ASSERT_EQ(std::bit_cast<std::uint32_t>(back->Sound), std::bit_cast<std::uint32_t>(-value)) << value;
@@ -116,19 +136,19 @@ TEST(SaveFormat, EveryFloatReadsBackToTheSameBits) {
 
 TEST(SaveFormat, SettingsReadBackExactlyAndMissingConstructorMembersReadAsZero) {
     std::string error;
-    auto exact = SaveFormat::ReadSettingData(R"({"Music": 0.25, "Sound": 0.75, "BgmIndex": 4})", error);
+    auto exact = ReadSetting(R"({"Music": 0.25, "Sound": 0.75, "BgmIndex": 4})", error);
     ASSERT_TRUE(exact) << error;
     EXPECT_EQ(exact->Music, 0.25f);
     EXPECT_EQ(exact->Sound, 0.75f);
     EXPECT_EQ(exact->BgmIndex, 4);
 
-    auto onlyIndex = SaveFormat::ReadSettingData(R"({"BgmIndex": 2})", error);
+    auto onlyIndex = ReadSetting(R"({"BgmIndex": 2})", error);
     ASSERT_TRUE(onlyIndex) << error;
     EXPECT_EQ(onlyIndex->Music, 0.0f);
     EXPECT_EQ(onlyIndex->Sound, 0.0f);
     EXPECT_EQ(onlyIndex->BgmIndex, 2);
 
-    auto nulls = SaveFormat::ReadSettingData(R"({"Music": null, "Sound": 1, "BgmIndex": null})", error);
+    auto nulls = ReadSetting(R"({"Music": null, "Sound": 1, "BgmIndex": null})", error);
     ASSERT_TRUE(nulls) << error;
     EXPECT_EQ(nulls->Music, 0.0f);
     EXPECT_EQ(nulls->Sound, 1.0f);
@@ -137,11 +157,11 @@ TEST(SaveFormat, SettingsReadBackExactlyAndMissingConstructorMembersReadAsZero) 
 
 TEST(SaveFormat, MembersMatchExactlyFirstThenIgnoringCaseAndUnknownOnesAreIgnored) {
     std::string error;
-    auto game = SaveFormat::ReadGameData(R"J({"savelevel": "Level3", "SAVECHAPTER": 3, "Comment": "by hand",
+    auto game = ReadGame(R"J({"savelevel": "Level3", "SAVECHAPTER": 3, "Comment": "by hand",
         "PlayerPosition": {"X": 1.5, "y": 2, "z": -0.5, "normalized": {"x": 0.6, "y": 0.8, "z": 0.0},
                            "magnitude": 2.5, "sqrMagnitude": 6.25},
         "traps": {"Door(1.00, 0.00, 0.00)": {"STATUS": true}}})J",
-                                         error);
+                         error);
     ASSERT_TRUE(game) << error;
     EXPECT_EQ(game->SaveLevel, "Level3");
     EXPECT_EQ(game->SaveChapter, SceneName::Chapter1);
@@ -151,14 +171,14 @@ TEST(SaveFormat, MembersMatchExactlyFirstThenIgnoringCaseAndUnknownOnesAreIgnore
     ASSERT_TRUE(game->GetTrap("Door(1.00, 0.00, 0.00)"));
     EXPECT_TRUE(game->GetTrap("Door(1.00, 0.00, 0.00)")->status);
 
-    auto both = SaveFormat::ReadGameData(R"({"savelevel": "wrong", "SaveLevel": "right"})", error);
+    auto both = ReadGame(R"({"savelevel": "wrong", "SaveLevel": "right"})", error);
     ASSERT_TRUE(both) << error;
     EXPECT_EQ(both->SaveLevel, "right");
 }
 
 TEST(SaveFormat, NullMembersLeaveTheConstructedValues) {
     std::string error;
-    auto player = SaveFormat::ReadPlayerData(
+    auto player = ReadPlayer(
         R"J({"Dialogues": null, "BossDie": null, "BugLogCount": 2, "Abilities": null, "Plugins": null,
             "EnterLevels": ["Level1", null], "Traps": {"BugLog(0.00, 0.00, 0.00)": {"status": null}}})J",
         error);
@@ -175,8 +195,7 @@ TEST(SaveFormat, NullMembersLeaveTheConstructedValues) {
 
 TEST(SaveFormat, AnAbilityOrPluginWithoutItsMembersIsConstructedFromZero) {
     std::string error;
-    auto player = SaveFormat::ReadPlayerData(
-        R"({"Abilities": [{}, {"type": 3}], "Plugins": {"P": {"status": 1}}})", error);
+    auto player = ReadPlayer(R"({"Abilities": [{}, {"type": 3}], "Plugins": {"P": {"status": 1}}})", error);
     ASSERT_TRUE(player) << error;
     ASSERT_EQ(player->GetAbilities().size(), 2u);
     EXPECT_EQ(player->GetAbilities()[0]->type, AbilityType::None);
@@ -189,7 +208,7 @@ TEST(SaveFormat, AnAbilityOrPluginWithoutItsMembersIsConstructedFromZero) {
 
 TEST(SaveFormat, AByteOrderMarkAddedByAnEditorIsAccepted) {
     std::string error;
-    auto setting = SaveFormat::ReadSettingData("\xEF\xBB\xBF" + Fixture("dataSetting.sav"), error);
+    auto setting = ReadSetting("\xEF\xBB\xBF" + Fixture("dataSetting.sav"), error);
     ASSERT_TRUE(setting) << error;
     EXPECT_EQ(setting->Sound, 0.5f);
 }
@@ -209,29 +228,29 @@ TEST(SaveFormat, DamagedTextReadsAsNoneWithAReasonNamingTheFault) {
         {truncated.c_str(), "not valid JSON"},
         {"{} trailing", "not valid JSON"},
         {"{\"Dialogues\": [1], \"BossDie\": \xff}", "not valid JSON"},
-        {"[]", "an array instead of an object"},
-        {"42", "an integer instead of an object"},
-        {R"({"BossDie": 1})", "\"BossDie\""},
-        {R"({"BugLogCount": 1.5})", "\"BugLogCount\""},
-        {R"({"DieCount": 99999999999})", "32-bit"},
-        {R"({"Dialogues": ["GameStart"]})", "\"Dialogues[0]\""},
-        {R"({"EnterLevels": "Level1"})", "\"EnterLevels\""},
-        {R"({"Abilities": {}})", "\"Abilities\""},
-        {R"({"Traps": {"K": {"status": "yes"}}})", "\"Traps.K.status\""},
-        {R"({"Plugins": {"K": 1}})", "\"Plugins.K\""},
+        {"[]", "expected an object, found a list"},
+        {"42", "expected an object, found an integer"},
+        {R"({"BossDie": 1})", "BossDie: expected true or false, found an integer"},
+        {R"({"BugLogCount": 1.5})", "BugLogCount: expected an integer, found a number with a fraction"},
+        {R"({"DieCount": 99999999999})", "DieCount: 99999999999 is beyond the 32-bit range"},
+        {R"({"Dialogues": ["GameStart"]})", "Dialogues[0]: expected an integer, found a string"},
+        {R"({"EnterLevels": "Level1"})", "EnterLevels: expected a list, found a string"},
+        {R"({"Abilities": {}})", "Abilities: expected a list, found an object"},
+        {R"({"Traps": {"K": {"status": "yes"}}})", "Traps.K.status: expected true or false, found a string"},
+        {R"({"Plugins": {"K": 1}})", "Plugins.K: expected an object, found an integer"},
     };
     for (const Damage& c : cases) {
         SCOPED_TRACE(c.text);
         std::string error;
-        EXPECT_EQ(SaveFormat::ReadPlayerData(c.text, error), nullptr);
+        EXPECT_EQ(ReadPlayer(c.text, error), nullptr);
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
     std::string error;
-    EXPECT_EQ(SaveFormat::ReadGameData(R"({"PlayerPosition": {"x": "left"}})", error), nullptr);
-    EXPECT_NE(error.find("\"PlayerPosition.x\""), std::string::npos) << error;
-    EXPECT_EQ(SaveFormat::ReadGameData(R"({"SaveLevel": 3})", error), nullptr);
-    EXPECT_EQ(SaveFormat::ReadSettingData(R"({"Music": "loud"})", error), nullptr);
-    EXPECT_NE(error.find("\"Music\""), std::string::npos) << error;
+    EXPECT_EQ(ReadGame(R"({"PlayerPosition": {"x": "left"}})", error), nullptr);
+    EXPECT_NE(error.find("PlayerPosition.x: expected a number, found a string"), std::string::npos) << error;
+    EXPECT_EQ(ReadGame(R"({"SaveLevel": 3})", error), nullptr);
+    EXPECT_EQ(ReadSetting(R"({"Music": "loud"})", error), nullptr);
+    EXPECT_NE(error.find("Music: expected a number, found a string"), std::string::npos) << error;
 }
 
 } // namespace
@@ -244,14 +263,14 @@ TEST(SaveFormat, StringsWithEscapesOrNonAsciiTextReadBackAsWritten) {
          {std::string("Level1"), std::string("房间 \"一\" \\ 1\t"), std::string("")}) {
         game::GameData data;
         data.SaveLevel = room;
-        auto back = game::SaveFormat::ReadGameData(game::SaveFormat::Write(data), error);
+        auto back = ReadGame(game::SaveFormat::Write(data), error);
         ASSERT_TRUE(back) << error;
         EXPECT_EQ(back->SaveLevel, room);
     }
     game::GameData broken;
     broken.SaveLevel =
         "Level\xff"; // not UTF-8: written with a replacement character so the file stays readable
-    auto back = game::SaveFormat::ReadGameData(game::SaveFormat::Write(broken), error);
+    auto back = ReadGame(game::SaveFormat::Write(broken), error);
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(back->SaveLevel, "Level\xEF\xBF\xBD");
 }

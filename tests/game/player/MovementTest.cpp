@@ -49,7 +49,6 @@ protected:
     // `heldFrames` frames later (0: within the same frame, -1: never). True when it jumped.
     bool Jumps(double fps, double pressAt, int heldFrames, double until) {
         engine.reset();
-        game::ResetProcessStateForTests();
         Begin(3);
         Movement().jumpBufferTime = 0.3f;
         const int pressFrame = static_cast<int>(std::ceil(pressAt * fps));
@@ -157,7 +156,6 @@ TEST_F(MovementTest, APressIsBufferedForLessThanTheBufferTimeAndOnlyWhileHeld) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine.reset();
-        game::ResetProcessStateForTests();
         Begin(1.5f);
         for (int i = 1; i <= landing + 6; ++i) {
             if (i == landing - c.pressEarly) Press("space");
@@ -227,7 +225,6 @@ TEST_F(MovementTest, APressWhileFrozenJumpsWhenMovementRestartsWithinTheBufferOn
     for (const bool letGo : {false, true}) {
         SCOPED_TRACE(letGo ? "let go while frozen" : "held");
         engine.reset();
-        game::ResetProcessStateForTests();
         Begin();
         manager->player->StopMove();
         Press("space");

@@ -19,9 +19,6 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         gTrace.clear();
-        EventHandler::BeforeSceneloadEvent.Add(+[] { gTrace.push_back("before"); });
-        EventHandler::StartGameEvent.Add(+[] { gTrace.push_back("start"); });
-        EventHandler::AfterSceneloadEvent.Add(+[] { gTrace.push_back("after"); });
     }
     bool IsLoaded(const char* scene) const {
         const bb::Scene* s = engine->GetSceneByName(scene);
@@ -31,6 +28,10 @@ protected:
     void Launch() {
         // The persistent scene holds the character's body: it needs the physics system, as in the game.
         MakeEngine().AddSystem(std::make_unique<bb::PhysicsSystem>());
+        // The scene events of this run, traced (the hub is the engine's).
+        EventHandler::BeforeSceneloadEvent.Add(+[] { gTrace.push_back("before"); });
+        EventHandler::StartGameEvent.Add(+[] { gTrace.push_back("start"); });
+        EventHandler::AfterSceneloadEvent.Add(+[] { gTrace.push_back("after"); });
         // The chapter's buttons sound their lights at start; they need somewhere to play.
         engine->AddSystem(std::make_unique<bb::AudioSystem>(
             std::make_unique<bb::NullMixer>(),

@@ -1,7 +1,8 @@
 #pragma once
 // GameTest: a fixture for game tests. Each test gets a fresh data folder under the build tree, a
-// captured log, and the game's process-wide state (singletons, event hub, seams, preferences) as
-// at start-up. MakeEngine() makes an engine on the project's assets.
+// captured log, and the process-wide state (preferences, the menu's login, the seams) as at
+// start-up. MakeEngine() makes an engine on the project's assets; everything of a run (managers,
+// event hub, cameras, screen) lives in that engine, so each engine starts clean.
 
 #include "engine/core/Engine.h"
 #include "engine/io/DataFolder.h"
@@ -9,8 +10,7 @@
 #include "engine/io/Preferences.h"
 #include "game/framework/EventHandler.h"
 #include "game/framework/Seams.h"
-#include "game/framework/SingletonComponent.h"
-#include "game/framework/TestReset.h"
+#include "game/ui/MenuUI.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -53,12 +53,12 @@ protected:
         bb::DataFolder::Reset();
         bb::DataFolder::SetOverride(dataDir);
         bb::Preferences::Reset();
-        game::ResetProcessStateForTests();
+        game::MenuUI::ResetLoginForTests();
+        game::seams::Connected() = {};
     }
 
     void TearDown() override {
         engine.reset();
-        game::EventHandler::ResetForTests();
         game::seams::Connected() = {};
         bb::Log::Reset();
         bb::DataFolder::Reset();

@@ -24,7 +24,6 @@ class MenuTest : public gametest::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        MenuUI::isLogin = false;
         bb::Platform::Set(bb::PlatformId::Desktop);
     }
     void TearDown() override {
@@ -146,13 +145,13 @@ TEST_F(MenuTest, APhoneShowsOnlyLoginUntilTheHostReportsSuccess) {
     menu->Login();
     Step(40); // the stand-in answers after half a second: a failure
     EXPECT_TRUE(Shown("login"));
-    EXPECT_FALSE(MenuUI::isLogin);
+    EXPECT_FALSE(MenuUI::IsLogin());
 
     menu->LoginStatus("TRUE");
     EXPECT_FALSE(Shown("login"));
     EXPECT_TRUE(Shown("buttons"));
     EXPECT_FALSE(Shown("continue"));
-    EXPECT_TRUE(MenuUI::isLogin);
+    EXPECT_TRUE(MenuUI::IsLogin());
 }
 
 TEST_F(MenuTest, AFailedLoginSaysSoUntilTheNextAttempt) {
@@ -179,7 +178,19 @@ TEST_F(MenuTest, ALoginThroughTheHostStandInOpensTheMenu) {
     menu->Login();
     Step(40);
     EXPECT_TRUE(Shown("buttons"));
-    EXPECT_TRUE(MenuUI::isLogin);
+    EXPECT_TRUE(MenuUI::IsLogin());
+}
+
+TEST_F(MenuTest, ALoginLastsForTheProcessAndALaterEngineOpensTheMenuAtOnce) {
+    bb::Platform::Set(bb::PlatformId::Android);
+    StartGame();
+    menu->LoginStatus("true");
+    engine.reset();
+
+    StartGame(bb::HostLogin::Fail);
+    EXPECT_FALSE(Shown("login"));
+    EXPECT_TRUE(Shown("buttons"));
+    EXPECT_TRUE(MenuUI::IsLogin());
 }
 
 TEST_F(MenuTest, ExitAsksAndOkQuits) {

@@ -1,0 +1,175 @@
+#include "engine/io/JsonReader.h"
+
+#include "engine/io/AtomicFile.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace bb {
+
+namespace {
+
+// Thrown by Fail and caught by ReadJson only; not a std::exception, so that no reader's own
+// catch-all can take it for something else.
+struct JsonReadFailure {
+    std::string message;
+};
+
+std::string Joined(std::string_view left, std::string_view separator, std::string_view right) {
+    if (left.empty()) return std::string(right);
+    if (right.empty()) return std::string(left);
+    return std::string(left) + std::string(separator) + std::string(right);
+}
+
+} // namespace
+
+template <class J>
+BasicJsonReader<J>::BasicJsonReader(const J& document, std::string file)
+    : BasicJsonReader(&document, true, std::make_shared<const Origin>(Origin{std::move(file), {}}), {}) {}
+
+template <class J> BasicJsonReader<J> BasicJsonReader<J>::Within(std::string within) const {
+    return BasicJsonReader(m_value, m_present, std::make_shared<const Origin>(Origin{m_origin->file, within}),
+                           {});
+}
+
+template <class J> std::string BasicJsonReader<J>::Where() const {
+    if (m_origin->within.empty()) return Joined(m_origin->file, ": ", m_path);
+    std::string where = Joined(m_origin->file, ": ", m_origin->within);
+    if (!m_path.empty()) where += ", field \"" + m_path + "\"";
+    return where;
+}
+
+template <class J> void BasicJsonReader<J>::Fail(std::string_view message) const {
+    throw JsonReadFailure{Joined(Where(), ": ", message)};
+}
+
+template <class J> void BasicJsonReader<J>::FailExpected(std::string_view what) const {
+    Fail(fmt::format("expected {}, found {}", what, DescribeJsonValue(m_value->type())));
+}
+
+template <class J> void BasicJsonReader<J>::FailBeyondRange(int bits, bool isSigned) const {
+    Fail(fmt::format("{} is beyond the {}-bit {}range", m_value->dump(), bits, isSigned ? "" : "unsigned "));
+}
+
+template <class J> BasicJsonReader<J> BasicJsonReader<J>::Child(const J* value, std::string_view key) const {
+    static const J absent;
+    // An empty key adds nothing, so the message names the object that holds it.
+    std::string path =
+        m_path.empty() || key.empty() ? m_path + std::string(key) : m_path + "." + std::string(key);
+    return BasicJsonReader(value ? value : &absent, value != nullptr, m_origin, std::move(path));
+}
+
+template <class J> BasicJsonReader<J> BasicJsonReader<J>::operator[](std::string_view key) const {
+    if (!m_value->is_object()) return Child(nullptr, key);
+    const auto it = m_value->find(key);
+    return Child(it == m_value->end() ? nullptr : &*it, key);
+}
+
+template <class J> BasicJsonReader<J> BasicJsonReader<J>::operator[](std::size_t index) const {
+    Array();
+    static const J absent;
+    const bool inside = index < m_value->size();
+    return BasicJsonReader(inside ? &(*m_value)[index] : &absent, inside, m_origin,
+                           m_path + "[" + std::to_string(index) + "]");
+}
+
+template <class J> BasicJsonReader<J> BasicJsonReader<J>::Required(std::string_view key) const {
+    BasicJsonReader member = (*this)[key];
+    if (!member.present()) Fail(fmt::format("missing \"{}\"", key));
+    return member;
+}
+
+template <class J> const BasicJsonReader<J>& BasicJsonReader<J>::Object() const {
+    if (!m_value->is_object()) FailExpected("an object");
+    return *this;
+}
+
+template <class J> const BasicJsonReader<J>& BasicJsonReader<J>::Array() const {
+    if (!m_value->is_array()) FailExpected("a list");
+    return *this;
+}
+
+template <class J> void BasicJsonReader<J>::OnlyKeys(std::initializer_list<std::string_view> allowed) const {
+    Object();
+    for (auto it = m_value->begin(); it != m_value->end(); ++it) {
+        if (std::find(allowed.begin(), allowed.end(), it.key()) != allowed.end()) continue;
+        Fail(fmt::format("unknown key \"{}\" (expected {})", it.key(), fmt::join(allowed, ", ")));
+    }
+}
+
+template <class J> bool BasicJsonReader<J>::Bool() const {
+    if (!m_value->is_boolean()) FailExpected("true or false");
+    return m_value->template get<bool>();
+}
+
+template <class J> std::string BasicJsonReader<J>::String() const {
+    if (!m_value->is_string()) FailExpected("a string");
+    return m_value->template get<std::string>();
+}
+
+template class BasicJsonReader<nlohmann::json>;
+template class BasicJsonReader<nlohmann::ordered_json>;
+
+ReadStatus ReadJson(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const JsonReadFailure& failure) {
+        return ReadStatus::Failure(failure.message);
+    }
+    return {};
+}
+
+std::string_view DescribeJsonValue(nlohmann::json::value_t type) {
+    using Type = nlohmann::json::value_t;
+    switch (type) {
+    case Type::null:
+        return "null";
+    case Type::boolean:
+        return "a boolean";
+    case Type::number_integer:
+    case Type::number_unsigned:
+        return "an integer";
+    case Type::number_float:
+        return "a number with a fraction";
+    case Type::string:
+        return "a string";
+    case Type::array:
+        return "a list";
+    case Type::object:
+        return "an object";
+    default:
+        return "an unexpected value";
+    }
+}
+
+std::string JsonSyntaxReason(const std::exception& error) {
+    std::string what = error.what();
+    if (const auto bracket = what.find("] "); what.starts_with("[json.") && bracket != std::string::npos) {
+        what.erase(0, bracket + 2);
+    }
+    return what;
+}
+
+template <class J> ReadStatus ParseJson(std::string_view text, const std::string& file, J& out) {
+    try {
+        out = J::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::exception& e) {
+        return ReadStatus::Failure(Joined(file, ": ", "not valid JSON (" + JsonSyntaxReason(e) + ")"));
+    }
+    return {};
+}
+
+template <class J>
+ReadStatus ReadJsonFile(const std::filesystem::path& path, const std::string& file, J& out) {
+    std::string error;
+    const std::optional<std::string> text = ReadWholeFile(path, &error);
+    if (!text) return ReadStatus::Failure(Joined(file, ": ", error));
+    return ParseJson(*text, file, out);
+}
+
+template ReadStatus ParseJson(std::string_view, const std::string&, nlohmann::json&);
+template ReadStatus ParseJson(std::string_view, const std::string&, nlohmann::ordered_json&);
+template ReadStatus ReadJsonFile(const std::filesystem::path&, const std::string&, nlohmann::json&);
+template ReadStatus ReadJsonFile(const std::filesystem::path&, const std::string&, nlohmann::ordered_json&);
+
+} // namespace bb
