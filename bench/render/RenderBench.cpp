@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TransitionRenderFeature.h"
 #include "engine/render/internal/RGBSplitGlitchShader.h"
+#include "game/effects/RenderFeatureManager.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -48,6 +49,7 @@ struct SpriteWorld {
         auto recording = std::make_unique<benchrender::RecordingDevice>(std::move(inner));
         device = recording.get();
         render = &engine->AddSystem(std::make_unique<bb::RenderSystem>(std::move(recording)));
+        game::RenderFeatureManager::AddFeatures(render->rendererData()); // the game's effects
         bb::SceneObject* cam = engine->CreateObject("Main Camera");
         cam->SetTag("MainCamera");
         cam->transform().SetPosition({0, 0, -10});
@@ -62,9 +64,7 @@ struct SpriteWorld {
         const bb::SpriteShape shapes[] = {bb::SpriteShape::Circle, bb::SpriteShape::RoundedRectangle,
                                           bb::SpriteShape::Ring, bb::SpriteShape::Polygon,
                                           bb::SpriteShape::Rectangle};
-        const bb::SpriteLook looks[] = {bb::SpriteLook::Solid, bb::SpriteLook::Lethal,
-                                        bb::SpriteLook::Collectable, bb::SpriteLook::Usable,
-                                        bb::SpriteLook::Player};
+        const char* looks[] = {"Solid", "Lethal", "Collectable", "Usable", "Player"};
         const float sizes[] = {0.5f, 0.7f, 0.9f};
         for (int i = 0; i < kSprites; ++i) {
             bb::SceneObject* o = engine->CreateObject("sprite");
@@ -72,8 +72,7 @@ struct SpriteWorld {
             auto* s = o->AddComponent<bb::SpriteRenderer>();
             s->shape = shapes[random() % 5];
             // A plain rectangle is a fill, not a textured quad: give every rectangle an outline.
-            s->ApplyLook(s->shape == bb::SpriteShape::Rectangle ? bb::SpriteLook::Solid
-                                                                : looks[random() % 5]);
+            s->ApplyLook(s->shape == bb::SpriteShape::Rectangle ? looks[0] : looks[random() % 5]);
             const float size = sizes[random() % 3];
             s->size = {size, size};
             s->sortingOrder = static_cast<int>(random() % 8);

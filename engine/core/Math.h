@@ -66,6 +66,10 @@ struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     constexpr bool operator==(const Color&) const = default;
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    // A colour from its bytes written in hex (0xRRGGBB), as a designer's swatch reads.
+    static constexpr Color Hex(unsigned rgb, float alpha = 1.0f) {
+        return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, alpha};
+    }
 };
 
 inline float Lerp(float a, float b, float t) {

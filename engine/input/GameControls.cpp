@@ -9,106 +9,156 @@ namespace bb {
 
 namespace {
 
-constexpr std::string_view kHorizontal = "Horizontal";
-constexpr std::string_view kJump = "Jump";
-
-struct PadStandIn {
-    std::string_view key;
-    std::string_view padButton;
-};
-constexpr PadStandIn kKeyStandIns[] = {{"f", "x"}, {"e", "y"}};
-constexpr std::string_view kRightMouseStandIn = "rightshoulder";
-constexpr int kRightMouse = 1;
-
-std::string_view PadButtonFor(std::string_view key) {
-    for (const PadStandIn& s : kKeyStandIns) {
-        if (s.key == key) return s.padButton;
-    }
-    return {};
-}
-
 float MoveTowards(float value, float target, float maxStep) {
     if (std::abs(target - value) <= maxStep) return target;
     return value + (target > value ? maxStep : -maxStep);
 }
 
-} // namespace
-
-float GameControls::DigitalHorizontal(const InputState& s) {
-    const bool right = s.GetKey("d") || s.GetKey("right") || s.GetPadButton("dpright");
-    const bool left = s.GetKey("a") || s.GetKey("left") || s.GetPadButton("dpleft");
-    return static_cast<float>(right) - static_cast<float>(left);
+bool AnyHeld(const InputState& s, const std::vector<ControlInput>& inputs) {
+    return std::any_of(inputs.begin(), inputs.end(), [&](const ControlInput& i) { return i.Held(s); });
+}
+bool AnyDown(const InputState& s, const std::vector<ControlInput>& inputs) {
+    return std::any_of(inputs.begin(), inputs.end(), [&](const ControlInput& i) { return i.Down(s); });
+}
+bool AnyUp(const InputState& s, const std::vector<ControlInput>& inputs) {
+    return std::any_of(inputs.begin(), inputs.end(), [&](const ControlInput& i) { return i.Up(s); });
 }
 
-float GameControls::StickHorizontal(const InputState& s) {
-    const float x = s.GetPadAxis("leftx");
-    if (std::abs(x) < kStickDeadZone) return 0.0f;
+float PadAxis(const InputState& s, const AxisBinding& axis) {
+    if (axis.padAxis.empty()) return 0.0f;
+    const float x = s.GetPadAxis(axis.padAxis);
+    if (std::abs(x) < axis.deadZone) return 0.0f;
     // Rescaled so that the value starts at 0 at the dead zone's edge.
-    return std::copysign((std::abs(x) - kStickDeadZone) / (1.0f - kStickDeadZone), x);
+    return std::copysign((std::abs(x) - axis.deadZone) / (1.0f - axis.deadZone), x);
+}
+
+ControlInput Key(std::string_view name) {
+    ControlInput input;
+    input.name = std::string(name);
+    return input;
+}
+
+ControlInput Mouse(int button) {
+    ControlInput input;
+    input.device = ControlInput::Device::MouseButton;
+    input.button = button;
+    return input;
+}
+
+} // namespace
+
+void GameControls::SetBindings(ControlBindings bindings) {
+    m_bindings = std::move(bindings);
+    m_axes.assign(m_bindings.axes.size(), AxisState{});
+    m_buttons.assign(m_bindings.buttons.size(), ButtonState{});
 }
 
 void GameControls::Update(const InputState& s, float unscaledDelta) {
-    const float target = DigitalHorizontal(s);
-    if (target != 0 && m_horizontal != 0 && (target > 0) != (m_horizontal > 0)) m_horizontal = 0;
-    const float rate = target != 0 ? kSensitivity : kGravity;
-    m_horizontal = MoveTowards(m_horizontal, target, rate * std::max(0.0f, unscaledDelta));
-    m_horizontalRaw = target;
-    m_stick = StickHorizontal(s);
+    for (std::size_t i = 0; i < m_axes.size(); ++i) {
+        const AxisBinding& binding = m_bindings.axes[i];
+        AxisState& axis = m_axes[i];
+        const float target = static_cast<float>(AnyHeld(s, binding.positive)) -
+                             static_cast<float>(AnyHeld(s, binding.negative));
+        if (target != 0 && axis.smoothed != 0 && (target > 0) != (axis.smoothed > 0)) axis.smoothed = 0;
+        const float rate = target != 0 ? binding.sensitivity : binding.gravity;
+        axis.smoothed = MoveTowards(axis.smoothed, target, rate * std::max(0.0f, unscaledDelta));
+        axis.raw = target;
+        axis.stick = PadAxis(s, binding);
+    }
+    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
+        const std::vector<ControlInput>& inputs = m_bindings.buttons[i].inputs;
+        ButtonState& button = m_buttons[i];
+        button.held = AnyHeld(s, inputs);
+        button.down = AnyDown(s, inputs);
+        button.up = AnyUp(s, inputs) && !button.held;
+    }
+}
 
-    const bool held = s.GetKey("space") || s.GetPadButton("a");
-    m_jump.down = s.GetKeyDown("space") || s.GetPadButtonDown("a");
-    m_jump.up = (s.GetKeyUp("space") || s.GetPadButtonUp("a")) && !held;
-    m_jump.held = held;
+const GameControls::AxisState* GameControls::FindAxis(std::string_view name) const {
+    for (std::size_t i = 0; i < m_axes.size(); ++i) {
+        if (m_bindings.axes[i].name == name) return &m_axes[i];
+    }
+    return nullptr;
+}
+
+const GameControls::ButtonState* GameControls::FindButton(std::string_view name) const {
+    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
+        if (m_bindings.buttons[i].name == name) return &m_buttons[i];
+    }
+    return nullptr;
 }
 
 float GameControls::GetAxis(std::string_view name) const {
-    if (name != kHorizontal) return 0.0f;
-    return std::abs(m_stick) > std::abs(m_horizontal) ? m_stick : m_horizontal;
+    const AxisState* axis = FindAxis(name);
+    if (!axis) return 0.0f;
+    return std::abs(axis->stick) > std::abs(axis->smoothed) ? axis->stick : axis->smoothed;
 }
 
 float GameControls::GetAxisRaw(std::string_view name) const {
-    if (name != kHorizontal) return 0.0f;
-    return m_horizontalRaw != 0 ? m_horizontalRaw : m_stick;
+    const AxisState* axis = FindAxis(name);
+    if (!axis) return 0.0f;
+    return axis->raw != 0 ? axis->raw : axis->stick;
 }
 
 bool GameControls::GetButton(std::string_view name) const {
-    return name == kJump && m_jump.held;
+    const ButtonState* button = FindButton(name);
+    return button && button->held;
 }
 bool GameControls::GetButtonDown(std::string_view name) const {
-    return name == kJump && m_jump.down;
+    const ButtonState* button = FindButton(name);
+    return button && button->down;
 }
 bool GameControls::GetButtonUp(std::string_view name) const {
-    return name == kJump && m_jump.up;
+    const ButtonState* button = FindButton(name);
+    return button && button->up;
 }
 
-bool GameControls::GetKey(const InputState& s, std::string_view key) {
-    const std::string_view pad = PadButtonFor(key);
-    return s.GetKey(key) || (!pad.empty() && s.GetPadButton(pad));
+// ---- keys and mouse buttons with their stand-ins --------------------------------------------------
+
+const StandInBinding* GameControls::FindStandIn(const ControlInput& target) const {
+    for (const StandInBinding& s : m_bindings.standIns) {
+        const bool mouse = target.device == ControlInput::Device::MouseButton;
+        if (s.target.device == target.device &&
+            (mouse ? s.target.button == target.button : s.target.name == target.name))
+            return &s;
+    }
+    return nullptr;
 }
 
-bool GameControls::GetKeyDown(const InputState& s, std::string_view key) {
-    const std::string_view pad = PadButtonFor(key);
-    return s.GetKeyDown(key) || (!pad.empty() && s.GetPadButtonDown(pad));
+bool GameControls::TargetHeld(const InputState& s, const ControlInput& target) const {
+    const StandInBinding* standIn = FindStandIn(target);
+    return target.Held(s) || (standIn && AnyHeld(s, standIn->inputs));
 }
 
-bool GameControls::GetKeyUp(const InputState& s, std::string_view key) {
-    const std::string_view pad = PadButtonFor(key);
-    if (pad.empty()) return s.GetKeyUp(key);
-    // Up only once neither the key nor its stand-in is held.
-    return (s.GetKeyUp(key) || s.GetPadButtonUp(pad)) && !GetKey(s, key);
+bool GameControls::TargetDown(const InputState& s, const ControlInput& target) const {
+    const StandInBinding* standIn = FindStandIn(target);
+    return target.Down(s) || (standIn && AnyDown(s, standIn->inputs));
 }
 
-bool GameControls::GetMouseButton(const InputState& s, int button) {
-    return s.GetMouseButton(button) || (button == kRightMouse && s.GetPadButton(kRightMouseStandIn));
+bool GameControls::TargetUp(const InputState& s, const ControlInput& target) const {
+    const StandInBinding* standIn = FindStandIn(target);
+    if (!standIn) return target.Up(s);
+    // Up only once neither the target nor a stand-in is held.
+    return (target.Up(s) || AnyUp(s, standIn->inputs)) && !TargetHeld(s, target);
 }
 
-bool GameControls::GetMouseButtonDown(const InputState& s, int button) {
-    return s.GetMouseButtonDown(button) || (button == kRightMouse && s.GetPadButtonDown(kRightMouseStandIn));
+bool GameControls::GetKey(const InputState& s, std::string_view key) const {
+    return TargetHeld(s, Key(key));
 }
-
-bool GameControls::GetMouseButtonUp(const InputState& s, int button) {
-    if (button != kRightMouse) return s.GetMouseButtonUp(button);
-    return (s.GetMouseButtonUp(button) || s.GetPadButtonUp(kRightMouseStandIn)) && !GetMouseButton(s, button);
+bool GameControls::GetKeyDown(const InputState& s, std::string_view key) const {
+    return TargetDown(s, Key(key));
+}
+bool GameControls::GetKeyUp(const InputState& s, std::string_view key) const {
+    return TargetUp(s, Key(key));
+}
+bool GameControls::GetMouseButton(const InputState& s, int button) const {
+    return TargetHeld(s, Mouse(button));
+}
+bool GameControls::GetMouseButtonDown(const InputState& s, int button) const {
+    return TargetDown(s, Mouse(button));
+}
+bool GameControls::GetMouseButtonUp(const InputState& s, int button) const {
+    return TargetUp(s, Mouse(button));
 }
 
 } // namespace bb

@@ -1,16 +1,20 @@
 #pragma once
-// GameControls: the game's named controls on top of the raw devices, so gameplay code asks for
-// "Horizontal" or "Jump" and gets the keyboard and the gamepad alike.
-//   - axis "Horizontal": A/D, the left/right arrows and the d-pad, smoothed (it moves towards the
-//     pressed direction at `kSensitivity` per second, back to 0 at `kGravity` per second, and snaps
-//     to 0 first when the direction reverses); the left stick counts at once, past a dead zone.
-//     Whichever source is further from 0 wins.
-//   - button "Jump": Space or the pad's A button.
-//   - pad buttons standing in for keys: X for F (ability), Y for E (minimap), and the right
-//     shoulder for the right mouse button (teleport axis toggle).
+// GameControls: the named controls of the game being run, on top of the raw devices, so gameplay
+// code asks for "Horizontal" or "Jump" and gets the keyboard and the gamepad alike. What makes each
+// control is data (ControlBindings, from the project's "controls"):
+//   - an axis moves towards the pressed direction (positive inputs minus negative ones) at
+//     `sensitivity` per second, back to 0 at `gravity` per second, and snaps to 0 first when the
+//     direction reverses; its pad axis counts at once, past the dead zone (rescaled to start at 0
+//     there). Whichever of the two is further from 0 wins.
+//   - a button is held while any of its inputs is, down when any went down, up when one went up
+//     and none is held.
+//   - a key or mouse button counts its stand-ins: held while either is, up once neither is.
 // Update() runs once per frame, after that frame's events reached the input state.
 
+#include "engine/input/ControlBindings.h"
+
 #include <string_view>
+#include <vector>
 
 namespace bb {
 
@@ -18,16 +22,19 @@ class InputState;
 
 class GameControls {
 public:
-    static constexpr float kSensitivity = 3.0f;
-    static constexpr float kGravity = 3.0f;
-    static constexpr float kStickDeadZone = 0.19f;
+    GameControls() = default;
+    explicit GameControls(ControlBindings bindings) { SetBindings(std::move(bindings)); }
+
+    // Replaces the bindings; every control starts again from rest.
+    void SetBindings(ControlBindings bindings);
+    const ControlBindings& bindings() const { return m_bindings; }
 
     // Moves the smoothed axes on by `unscaledDelta` real seconds, reading `state`.
     void Update(const InputState& state, float unscaledDelta);
 
     // The smoothed value of a named axis, -1..1; 0 for unknown names.
     float GetAxis(std::string_view name) const;
-    // The unsmoothed value: -1, 0 or 1 from the keys and d-pad, else the stick past its dead zone.
+    // The unsmoothed value: -1, 0 or 1 from the pressed inputs, else the pad axis past its dead zone.
     float GetAxisRaw(std::string_view name) const;
 
     // Held / went down this frame / went up this frame, for a named button; false for unknown names.
@@ -35,26 +42,36 @@ public:
     bool GetButtonDown(std::string_view name) const;
     bool GetButtonUp(std::string_view name) const;
 
-    // A key, counting the pad button that stands in for it.
-    static bool GetKey(const InputState& state, std::string_view key);
-    static bool GetKeyDown(const InputState& state, std::string_view key);
-    static bool GetKeyUp(const InputState& state, std::string_view key);
-    // A mouse button (0 left, 1 right, 2 middle), counting the pad button that stands in for it.
-    static bool GetMouseButton(const InputState& state, int button);
-    static bool GetMouseButtonDown(const InputState& state, int button);
-    static bool GetMouseButtonUp(const InputState& state, int button);
+    // A key, counting its stand-ins.
+    bool GetKey(const InputState& state, std::string_view key) const;
+    bool GetKeyDown(const InputState& state, std::string_view key) const;
+    bool GetKeyUp(const InputState& state, std::string_view key) const;
+    // A mouse button (0 left, 1 right, 2 middle), counting its stand-ins.
+    bool GetMouseButton(const InputState& state, int button) const;
+    bool GetMouseButtonDown(const InputState& state, int button) const;
+    bool GetMouseButtonUp(const InputState& state, int button) const;
 
 private:
+    struct AxisState {
+        float smoothed = 0; // the pressed inputs' part
+        float raw = 0;
+        float stick = 0;
+    };
     struct ButtonState {
         bool held = false, down = false, up = false;
     };
-    static float DigitalHorizontal(const InputState& state);
-    static float StickHorizontal(const InputState& state);
+    const AxisState* FindAxis(std::string_view name) const;
+    const ButtonState* FindButton(std::string_view name) const;
+    // The stand-ins of `target`, or null.
+    const StandInBinding* FindStandIn(const ControlInput& target) const;
+    // A key or mouse button, counting its stand-ins.
+    bool TargetHeld(const InputState& state, const ControlInput& target) const;
+    bool TargetDown(const InputState& state, const ControlInput& target) const;
+    bool TargetUp(const InputState& state, const ControlInput& target) const;
 
-    float m_horizontal = 0; // smoothed digital part
-    float m_horizontalRaw = 0;
-    float m_stick = 0;
-    ButtonState m_jump;
+    ControlBindings m_bindings;
+    std::vector<AxisState> m_axes;      // one per m_bindings.axes
+    std::vector<ButtonState> m_buttons; // one per m_bindings.buttons
 };
 
 } // namespace bb

@@ -5,35 +5,46 @@
 
 namespace bb {
 
-const InputState* Input::State() {
+namespace {
+const InputSystem* System() {
     Engine* engine = Engine::Current();
-    InputSystem* system = engine ? engine->GetSystem<InputSystem>() : nullptr;
+    return engine ? engine->GetSystem<InputSystem>() : nullptr;
+}
+} // namespace
+
+const InputState* Input::State() {
+    const InputSystem* system = System();
     return system ? &system->state() : nullptr;
 }
 
 const GameControls* Input::Controls() {
-    Engine* engine = Engine::Current();
-    InputSystem* system = engine ? engine->GetSystem<InputSystem>() : nullptr;
+    const InputSystem* system = System();
     return system ? &system->controls() : nullptr;
 }
 
 bool Input::GetKey(std::string_view key) {
-    return State() && GameControls::GetKey(*State(), key);
+    const InputSystem* s = System();
+    return s && s->controls().GetKey(s->state(), key);
 }
 bool Input::GetKeyDown(std::string_view key) {
-    return State() && GameControls::GetKeyDown(*State(), key);
+    const InputSystem* s = System();
+    return s && s->controls().GetKeyDown(s->state(), key);
 }
 bool Input::GetKeyUp(std::string_view key) {
-    return State() && GameControls::GetKeyUp(*State(), key);
+    const InputSystem* s = System();
+    return s && s->controls().GetKeyUp(s->state(), key);
 }
 bool Input::GetMouseButton(int b) {
-    return State() && GameControls::GetMouseButton(*State(), b);
+    const InputSystem* s = System();
+    return s && s->controls().GetMouseButton(s->state(), b);
 }
 bool Input::GetMouseButtonDown(int b) {
-    return State() && GameControls::GetMouseButtonDown(*State(), b);
+    const InputSystem* s = System();
+    return s && s->controls().GetMouseButtonDown(s->state(), b);
 }
 bool Input::GetMouseButtonUp(int b) {
-    return State() && GameControls::GetMouseButtonUp(*State(), b);
+    const InputSystem* s = System();
+    return s && s->controls().GetMouseButtonUp(s->state(), b);
 }
 float Input::GetAxis(std::string_view name) {
     return Controls() ? Controls()->GetAxis(name) : 0.0f;

@@ -1,9 +1,9 @@
 #pragma once
 // Input: what game code asks of this frame's input, read from the current engine's input system.
 // Key names are lower case with '_' for spaces ("space", "left_shift"); mouse buttons 0 left,
-// 1 right, 2 middle. Keys and mouse buttons count the pad buttons that stand in for them, and the
-// named axes and buttons ("Horizontal", "Jump") are those of GameControls. Outside an engine with
-// an input system everything reads as released.
+// 1 right, 2 middle. Keys and mouse buttons count their stand-ins (a pad button), and the named
+// axes and buttons ("Horizontal", "Jump") are those of GameControls, both bound by the project's
+// "controls". Outside an engine with an input system everything reads as released.
 
 #include "engine/core/Math.h"
 

@@ -1,6 +1,7 @@
 #include "engine/input/InputSystem.h"
 
 #include "engine/core/Engine.h"
+#include "engine/io/Log.h"
 
 namespace bb {
 
@@ -23,7 +24,18 @@ void InputSystem::PollInput(Engine& engine) {
     }
 }
 
+void InputSystem::SetBindings(ControlBindings bindings) {
+    m_controls.SetBindings(std::move(bindings));
+    m_controlsBound = true;
+}
+
 void InputSystem::AfterTimeAdvance(Engine& engine) {
+    if (!m_controlsBound) {
+        std::vector<std::string> errors;
+        SetBindings(ControlBindings::FromProject(engine.projectSettings(), errors));
+        for (const std::string& e : errors)
+            Log::Error("Project settings: {}", e);
+    }
     m_controls.Update(m_state, engine.time().unscaledDeltaTime);
 }
 

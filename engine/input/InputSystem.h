@@ -39,6 +39,8 @@ public:
     const InputState& state() const { return m_state; }
     // The named axes and buttons ("Horizontal", "Jump"), updated after each frame's events.
     const GameControls& controls() const { return m_controls; }
+    // Binds the controls; without it the project's "controls" are read on the first frame.
+    void SetBindings(ControlBindings bindings);
 
     void PollInput(Engine& engine) override;
     void AfterTimeAdvance(Engine& engine) override;
@@ -46,6 +48,7 @@ public:
 private:
     InputState m_state;
     GameControls m_controls;
+    bool m_controlsBound = false;
     std::vector<std::unique_ptr<InputSource>> m_sources;
     ScriptedInput m_script;
     std::unique_ptr<InputRecorder> m_recorder;

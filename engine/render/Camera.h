@@ -14,7 +14,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/render/Palette.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderTypes.h"
 
@@ -30,7 +29,10 @@ public:
     float orthographicSize = 6; // half the view height, world units (> 0)
     float nearClipPlane = 0.3f; // renderers closer than this in z (or behind) are not drawn
     float farClipPlane = 1000;  // nor those farther than this
-    Color backgroundColor = palette::Background;
+    // A dark blue-grey, also what the screen shows while no camera draws to it.
+    static constexpr Color kDefaultBackground = Color::Hex(0x0E1118);
+
+    Color backgroundColor = kDefaultBackground;
     bool clearBackground = true;                  // false: draw over what earlier cameras drew
     float depth = 0;                              // cameras draw in increasing depth (then creation order)
     Rect viewportRect{0, 0, 1, 1};                // the part of the output it draws to, in 0..1

@@ -1,7 +1,7 @@
 #pragma once
-// RGBSplitGlitchFeature: the full-screen RGB split glitch (shown while an ability is learned). Its
-// look lives in its material (shader "RGBSplitGlitch"): red and blue pulled apart sideways, a few
-// jittering bands torn out of place, faint scanlines. Material floats (defaults in brackets):
+// RGBSplitGlitchFeature: a full-screen RGB split glitch; a game adds it to the pipeline to use it.
+// Its look lives in its material (shader "RGBSplitGlitch"): red and blue pulled apart sideways, a
+// few jittering bands torn out of place, faint scanlines. Material floats (defaults in brackets):
 //   _Intensity   0..1 overall strength [1]
 //   _Split       largest channel offset, as a fraction of the width [0.008]
 //   _BandCount   torn bands at once, int [5]

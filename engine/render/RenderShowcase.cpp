@@ -18,6 +18,20 @@ double Fraction(double seconds, double period) {
 }
 } // namespace
 
+void RenderShowcase::Awake() {
+    RenderSystem* render = RenderSystem::Current();
+    if (!render) return;
+    RendererData& data = render->rendererData();
+    if (!data.FindFeature<TransitionRenderFeature>())
+        data.AddFeature(std::make_unique<TransitionRenderFeature>());
+    if (!data.FindFeature<RGBSplitGlitchFeature>()) {
+        auto glitch = std::make_unique<RGBSplitGlitchFeature>();
+        glitch->passMaterial = MaterialLibrary::Get("RGBSplitGlitch");
+        glitch->SetActive(false);
+        data.AddFeature(std::move(glitch));
+    }
+}
+
 void RenderShowcase::Update() {
     Show(engine().time().unscaledTime);
 }
@@ -75,6 +89,7 @@ void RenderShowcase::ShowTransition(double inCycle) {
     const double progress = t < half ? 0.5 * t / half : 0.5 + 0.25 * (t - half) / half;
     material->SetFloat("_Progress", static_cast<float>(progress));
     material->SetFloat("_Blackout", blackout);
+    material->SetColor("_EdgeColor", edgeColor);
 }
 
 void RenderShowcase::Describe(TypeInfo<RenderShowcase>& t) {
@@ -87,7 +102,8 @@ void RenderShowcase::Describe(TypeInfo<RenderShowcase>& t) {
         .Field("glitchLength", &RenderShowcase::glitchLength)
         .Field("transitionStart", &RenderShowcase::transitionStart)
         .Field("transitionLength", &RenderShowcase::transitionLength)
-        .Field("blackout", &RenderShowcase::blackout);
+        .Field("blackout", &RenderShowcase::blackout)
+        .Field("edgeColor", &RenderShowcase::edgeColor);
 }
 
 } // namespace bb

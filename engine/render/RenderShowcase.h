@@ -3,11 +3,14 @@
 // of the renderer in turn. On a repeating cycle of real time it sweeps a countdown ring's "_Angle",
 // makes one view object after another active (each holds a virtual camera, so the camera brain
 // blends between them), switches the RGB split glitch on for a while, and plays the transition
-// through its two halves. Screenshots at chosen frames (--dt 0.0166667) catch each moment.
+// through its two halves. Screenshots at chosen frames (--dt 0.0166667) catch each moment. The
+// room shows the effects on their own, so when it wakes it adds the two features to a pipeline that
+// lacks them (TransitionRenderFeature, and RGBSplitGlitchFeature with the "RGBSplitGlitch" material).
 //     {"type": "RenderShowcase", "ring": "ring#SpriteRenderer", "views": ["view-a", "view-b"]}
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 #include <vector>
@@ -30,6 +33,7 @@ public:
     float transitionStart = 5; // seconds into the cycle; each half takes half of its length
     float transitionLength = 1.5f;
     float blackout = 0; // "_Blackout" of the transition
+    Color edgeColor;    // "_EdgeColor" of the transition (white by default)
 
     // The moment of the cycle shown at `seconds` of real time (exposed for tests).
     void Show(double seconds);
@@ -37,6 +41,7 @@ public:
     static void Describe(TypeInfo<RenderShowcase>& t);
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:

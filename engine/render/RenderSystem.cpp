@@ -5,13 +5,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameRenderer.h"
-#include "engine/render/MaterialLibrary.h"
-#include "engine/render/RGBSplitGlitchFeature.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/render/TransitionRenderFeature.h"
 #include "engine/render/internal/PngWriter.h"
 #include "engine/render/internal/ShapeRasterizer.h"
 
@@ -20,14 +17,13 @@
 
 namespace bb {
 
+namespace {
+constexpr Color kBars = Color::Hex(0x000000); // around a view that keeps its shape (letterbox)
+} // namespace
+
 RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device)
     : m_device(std::move(device)), m_context(std::make_unique<RenderContext>(*m_device)),
       m_frameRenderer(*m_context) {
-    m_rendererData.AddFeature(std::make_unique<TransitionRenderFeature>());
-    auto glitch = std::make_unique<RGBSplitGlitchFeature>();
-    glitch->passMaterial = MaterialLibrary::Get("RGBSplitGlitch");
-    glitch->SetActive(false);
-    m_rendererData.AddFeature(std::move(glitch));
     const IntSize size = m_device->outputSize();
     Screen::SetSize(size.width, size.height);
 }
@@ -179,11 +175,11 @@ void RenderSystem::RenderFrame(Engine& engine) {
     const Vec2 origin = screenTarget ? Vec2{frame.x, frame.y} : Vec2{0, 0};
     device.SetTarget(screenTarget);
     if (screenCameras.empty()) {
-        device.Clear(palette::Background);
+        device.Clear(Camera::kDefaultBackground);
     } else if (std::none_of(screenCameras.begin(), screenCameras.end(), [&](Camera* c) {
                    return Contains(DeviceRect(*c, {0, 0}), frame);
                })) {
-        device.Clear(palette::Bars); // gaps between the cameras' rectangles
+        device.Clear(kBars); // gaps between the cameras' rectangles
     }
     for (Camera* camera : screenCameras)
         DrawWorld(*camera, screenTarget, origin);
@@ -256,7 +252,7 @@ Rect RenderSystem::FrameRect(const std::vector<Camera*>& screenCameras, IntSize 
 
 void RenderSystem::FillBars(const Rect& frame, IntSize out) {
     const float w = static_cast<float>(out.width), h = static_cast<float>(out.height);
-    const Color32 colour = ToColor32(palette::Bars);
+    const Color32 colour = ToColor32(kBars);
     const Rect bars[] = {{0, 0, w, frame.y},
                          {0, frame.yMax(), w, h - frame.yMax()},
                          {0, frame.y, frame.x, frame.height},

@@ -2,7 +2,7 @@
 // RenderSystem: frame stage 11. Each frame it sizes the Screen from the device, draws the cameras
 // with a target texture (the minimap), then the screen cameras (by depth) with the sorted, culled
 // renderers, runs the passes the active renderer features add for the screen (once, over what every
-// screen camera drew, within their rectangles), paints bars (palette::Bars) where no screen camera
+// screen camera drew, within their rectangles), paints black bars where no screen camera
 // draws (a view that keeps its shape), then the overlay drawers over the whole output (UI canvases
 // by order, then the immediate-mode GUI), presents, and writes a requested screenshot. With the
 // null device it keeps the Screen and the pipeline state up to date and draws nothing.
@@ -33,8 +33,8 @@ enum class OverlayStage { Canvas, Gui };
 
 class RenderSystem : public EngineSystem {
 public:
-    // Takes the device. Adds the default features: TransitionRenderFeature (no material until the
-    // game sets one) and RGBSplitGlitchFeature (inactive, with the shared "RGBSplitGlitch" material).
+    // Takes the device. The pipeline starts with no features: the game adds the ones it runs to
+    // rendererData().
     explicit RenderSystem(std::unique_ptr<RenderDevice> device);
     ~RenderSystem() override;
 

@@ -4,8 +4,9 @@
 // modes. Built in (see docs/rendering.md):
 //   "Sprite"          the plain sprite: the image tinted by the renderer and "_Color"
 //   "RadialFill"      only an arc of the sprite: "_Angle" degrees, "_Clockwise" 0/1, from twelve o'clock
-//   "Transition"      the death-and-respawn transition: "_CurrentFrame", "_NextFrame", "_Progress",
-//   "_Blackout" "RGBSplitGlitch"  the glitch (see RGBSplitGlitchFeature.h)
+//   "Transition"      a screen transition: "_CurrentFrame", "_NextFrame", "_Progress", "_Blackout",
+//                     "_EdgeColor"
+//   "RGBSplitGlitch"  the glitch (see RGBSplitGlitchFeature.h)
 
 #include "engine/render/RenderTypes.h"
 

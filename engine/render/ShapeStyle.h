@@ -14,7 +14,6 @@
 //       }
 //   }
 
-#include "engine/render/Palette.h"
 #include "engine/render/RenderTypes.h"
 
 #include <vector>
@@ -26,14 +25,17 @@ class Material;
 class Texture;
 enum class SpriteShape;
 
+// The outline colour of a shape that names none: a pale blue-grey that reads on dark and light.
+inline constexpr Color kDefaultOutlineColor = Color::Hex(0x8FA3BF);
+
 struct ShapeStyle {
-    SpriteShape shape{};          // Rectangle by default
-    Vec2 size{1, 1};              // local units, before the model's scale
-    Vec2 pivot{0.5f, 0.5f};       // 0..1 of size: the point placed at the model's origin
-    Color color = palette::White; // fill colour, alpha included
+    SpriteShape shape{};    // Rectangle by default
+    Vec2 size{1, 1};        // local units, before the model's scale
+    Vec2 pivot{0.5f, 0.5f}; // 0..1 of size: the point placed at the model's origin
+    Color color;            // fill colour, alpha included; white by default
     bool fill = true;
     bool outline = false;
-    Color outlineColor = palette::SolidOutline;
+    Color outlineColor = kDefaultOutlineColor;
     float outlineWidth = 0.06f;                // local units
     float cornerRadius = 0.2f;                 // RoundedRectangle
     float ringWidth = 0.25f;                   // Ring: width of the band

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/core/Engine.h"
+#include "engine/io/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/ShapeStyle.h"
@@ -21,40 +22,29 @@ float PulseFactor(float pulse, float rate) {
 }
 } // namespace
 
-void SpriteRenderer::ApplyLook(SpriteLook newLook) {
-    look = newLook;
-    switch (newLook) {
-    case SpriteLook::Custom:
-        return;
-    case SpriteLook::Solid:
-        color = palette::SolidFill, outline = true, outlineColor = palette::SolidOutline,
-        outlineWidth = 0.05f;
-        pulse = 0;
-        break;
-    case SpriteLook::Lethal:
-        color = palette::LethalFill, outline = true, outlineColor = palette::Lethal, outlineWidth = 0.08f;
-        pulse = 0.4f, pulseRate = 1.5f;
-        break;
-    case SpriteLook::Collectable:
-        color = palette::Collectable, outline = true, outlineColor = palette::CollectableGlow,
-        outlineWidth = 0.05f;
-        pulse = 0.12f, pulseRate = 0.8f;
-        break;
-    case SpriteLook::Usable:
-        color = palette::UsableFill, outline = true, outlineColor = palette::Usable, outlineWidth = 0.07f;
-        pulse = 0;
-        break;
-    case SpriteLook::Player:
-        color = palette::Player, outline = false, pulse = 0;
-        break;
-    case SpriteLook::Clone:
-        color = palette::Clone, outline = false, pulse = 0;
-        break;
-    case SpriteLook::Decor:
-        color = palette::Grid, outline = false, pulse = 0;
-        break;
-    }
+void SpriteRenderer::ApplyLook(std::shared_ptr<const SpriteLook> newLook) {
+    look = std::move(newLook);
+    if (!look) return;
+    color = look->color;
     fill = true;
+    outline = look->outline;
+    if (look->outline) outlineColor = look->outlineColor, outlineWidth = look->outlineWidth;
+    pulse = look->pulse;
+    if (look->pulse > 0) pulseRate = look->pulseRate;
+}
+
+bool SpriteRenderer::ApplyLook(std::string_view lookName) {
+    if (lookName == SpriteLooks::kCustom) {
+        ApplyLook(std::shared_ptr<const SpriteLook>());
+        return true;
+    }
+    std::shared_ptr<const SpriteLook> found = SpriteLooks::Find(lookName);
+    if (!found) {
+        Log::Warning("SpriteRenderer on {}: no look named \"{}\"", object().name(), lookName);
+        return false;
+    }
+    ApplyLook(std::move(found));
+    return true;
 }
 
 void SpriteRenderer::Awake() {

@@ -4,17 +4,17 @@
 // mirrors it horizontally). Shapes are rasterised with anti-aliased edges into cached ARGB8888
 // textures at their on-screen size, so a frame draws each sprite as one textured quad.
 //
-// `look` gives the game's visual language in one word: Solid (calm outline on a dark fill),
-// Lethal (red, pulsing), Collectable (warm), Usable (cyan), Player, Clone, Decor. With a look other
-// than Custom the colours, outline and pulse come from the palette (Palette.h) when the component
+// `look` names a look of the SpriteLooks table (the game registers its own: "Solid", "Lethal", ...).
+// With a look other than Custom the colours, outline and pulse come from it when the component
 // wakes, over any given in the scene: choose Custom to set them yourself.
 //
 // With a material whose shader is "RadialFill" only an arc is shown: "_Angle" (0..360) degrees of
 // it, starting at twelve o'clock, measured clockwise when "_Clockwise" is 1, else counter-clockwise.
 
 #include "engine/core/Codec.h"
-#include "engine/render/Palette.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShapeStyle.h"
+#include "engine/render/SpriteLooks.h"
 #include "engine/render/Texture.h"
 
 #include <memory>
@@ -23,7 +23,6 @@
 namespace bb {
 
 enum class SpriteShape { Rectangle, RoundedRectangle, Circle, Ring, Polygon, Texture };
-enum class SpriteLook { Custom, Solid, Lethal, Collectable, Usable, Player, Clone, Decor };
 
 } // namespace bb
 
@@ -31,10 +30,6 @@ BB_ENUM_NAMES(bb::SpriteShape, {bb::SpriteShape::Rectangle, "Rectangle"},
               {bb::SpriteShape::RoundedRectangle, "RoundedRectangle"}, {bb::SpriteShape::Circle, "Circle"},
               {bb::SpriteShape::Ring, "Ring"}, {bb::SpriteShape::Polygon, "Polygon"},
               {bb::SpriteShape::Texture, "Texture"});
-BB_ENUM_NAMES(bb::SpriteLook, {bb::SpriteLook::Custom, "Custom"}, {bb::SpriteLook::Solid, "Solid"},
-              {bb::SpriteLook::Lethal, "Lethal"}, {bb::SpriteLook::Collectable, "Collectable"},
-              {bb::SpriteLook::Usable, "Usable"}, {bb::SpriteLook::Player, "Player"},
-              {bb::SpriteLook::Clone, "Clone"}, {bb::SpriteLook::Decor, "Decor"});
 
 namespace bb {
 
@@ -42,13 +37,13 @@ class SpriteRenderer : public Renderer {
     BB_COMPONENT(SpriteRenderer)
 public:
     SpriteShape shape = SpriteShape::Rectangle;
-    SpriteLook look = SpriteLook::Custom;
-    Vec2 size{1, 1};              // world units, before the transform's scale
-    Vec2 pivot{0.5f, 0.5f};       // 0..1 of size: the point placed at the origin
-    Color color = palette::White; // fill colour, alpha included
-    bool fill = true;             // draw the inside
-    bool outline = false;         // draw the edge in outlineColor
-    Color outlineColor = palette::SolidOutline;
+    std::shared_ptr<const SpriteLook> look; // null: Custom
+    Vec2 size{1, 1};                        // world units, before the transform's scale
+    Vec2 pivot{0.5f, 0.5f};                 // 0..1 of size: the point placed at the origin
+    Color color;                            // fill colour, alpha included; white by default
+    bool fill = true;                       // draw the inside
+    bool outline = false;                   // draw the edge in outlineColor
+    Color outlineColor = kDefaultOutlineColor;
     float outlineWidth = 0.06f;       // world units
     float cornerRadius = 0.2f;        // RoundedRectangle: world units
     float ringWidth = 0.25f;          // Ring: width of the band, world units
@@ -60,8 +55,11 @@ public:
     float pulse = 0;        // 0..1: how deep the brightness pulse dips
     float pulseRate = 1.5f; // pulses per second (game time)
 
-    // Sets colours, outline and pulse from the palette for `look` (Custom changes nothing).
-    void ApplyLook(SpriteLook newLook);
+    // Makes `newLook` the look and sets the fill, colours, outline and pulse from it (null: Custom,
+    // which changes nothing else).
+    void ApplyLook(std::shared_ptr<const SpriteLook> newLook);
+    // The same by name; false, with a warning and nothing changed, for a name never registered.
+    bool ApplyLook(std::string_view lookName);
     // The tint this frame: color with the pulse applied.
     Color CurrentTint() const;
 

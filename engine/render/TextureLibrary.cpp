@@ -1,8 +1,6 @@
 #include "engine/render/TextureLibrary.h"
 
-#include "engine/render/Palette.h"
 #include "engine/render/Texture.h"
-#include "engine/render/internal/PortraitTextures.h"
 
 #include <cmath>
 #include <map>
@@ -16,6 +14,11 @@ std::map<std::string, std::shared_ptr<Texture>, std::less<>>& Registry() {
     return textures;
 }
 
+// The built-ins' colours: dark blue-greys, a warning red, the faint grid.
+constexpr Color kCheckerLight = Color::Hex(0x262C3A), kCheckerDark = Color::Hex(0x1A1F2A);
+constexpr Color kStripeDark = Color::Hex(0x3A0E16), kStripeRed = Color::Hex(0xFF3B4E);
+constexpr Color kGrid = Color::Hex(0x1A2030);
+
 // Small integer hash for the value noise (deterministic across runs).
 float Hash(int x, int y) {
     std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u;
@@ -25,7 +28,7 @@ float Hash(int x, int y) {
 
 std::shared_ptr<Texture> MakeChecker() {
     auto t = Texture::Create(64, 64, "Checker");
-    const Color a = palette::Hex(0x262C3A), b = palette::Hex(0x1A1F2A);
+    const Color a = kCheckerLight, b = kCheckerDark;
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x)
             t->SetPixel(x, y, ((x / 8 + y / 8) % 2) ? a : b);
@@ -41,7 +44,7 @@ std::shared_ptr<Texture> MakeStripes() {
             const float u = std::fmod(static_cast<float>(x + y) + 0.5f, 16.0f);
             const float k =
                 std::clamp(std::min(u, 8.0f - u + 0.0f) + 0.5f, 0.0f, 1.0f) * (u < 8.5f ? 1.0f : 0.0f);
-            t->SetPixel(x, y, Lerp(palette::LethalFill, palette::Lethal, k));
+            t->SetPixel(x, y, Lerp(kStripeDark, kStripeRed, k));
         }
     }
     return t;
@@ -52,7 +55,7 @@ std::shared_ptr<Texture> MakeGradient() {
     t->filter = TextureFilter::Linear;
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 4; ++x)
-            t->SetPixel(x, y, palette::White.WithAlpha(1.0f - y / 63.0f));
+            t->SetPixel(x, y, Color{}.WithAlpha(1.0f - y / 63.0f));
     }
     return t;
 }
@@ -87,7 +90,7 @@ std::shared_ptr<Texture> MakeDots() {
         for (int x = 0; x < 32; ++x) {
             const float d = std::hypot(x - 15.5f, y - 15.5f);
             const float k = std::clamp(1.6f - d, 0.0f, 1.0f);
-            t->SetPixel(x, y, palette::Grid.WithAlpha(k));
+            t->SetPixel(x, y, kGrid.WithAlpha(k));
         }
     }
     return t;
@@ -98,38 +101,45 @@ struct Builtin {
     std::shared_ptr<Texture> (*make)();
 };
 constexpr Builtin kBuiltins[] = {
-    {"Checker", MakeChecker},
-    {"Stripes", MakeStripes},
-    {"Gradient", MakeGradient},
-    {"Noise", MakeNoise},
-    {"Dots", MakeDots},
-    {"PortraitBug", internal::MakePortraitBug},
-    {"PortraitSystem", internal::MakePortraitSystem},
+    {"Checker", MakeChecker}, {"Stripes", MakeStripes}, {"Gradient", MakeGradient},
+    {"Noise", MakeNoise},     {"Dots", MakeDots},
 };
+
+std::map<std::string, TextureLibrary::Generator, std::less<>>& Generators() {
+    static std::map<std::string, TextureLibrary::Generator, std::less<>> generators = [] {
+        std::map<std::string, TextureLibrary::Generator, std::less<>> m;
+        for (const Builtin& b : kBuiltins)
+            m.emplace(b.name, b.make);
+        return m;
+    }();
+    return generators;
+}
 
 } // namespace
 
 std::shared_ptr<Texture> TextureLibrary::Get(std::string_view name) {
     auto& reg = Registry();
     if (auto it = reg.find(name); it != reg.end()) return it->second;
-    for (const Builtin& b : kBuiltins) {
-        if (name == b.name) {
-            auto t = b.make();
-            reg.emplace(std::string(name), t);
-            return t;
-        }
-    }
-    return nullptr;
+    const auto& generators = Generators();
+    const auto generator = generators.find(name);
+    if (generator == generators.end()) return nullptr;
+    auto t = generator->second();
+    reg.emplace(std::string(name), t);
+    return t;
 }
 
 void TextureLibrary::Register(std::string name, std::shared_ptr<Texture> texture) {
     Registry()[std::move(name)] = std::move(texture);
 }
 
-std::vector<std::string> TextureLibrary::BuiltinNames() {
+void TextureLibrary::RegisterGenerator(std::string name, Generator make) {
+    Generators()[std::move(name)] = std::move(make);
+}
+
+std::vector<std::string> TextureLibrary::GeneratedNames() {
     std::vector<std::string> names;
-    for (const Builtin& b : kBuiltins)
-        names.emplace_back(b.name);
+    for (const auto& [name, make] : Generators())
+        names.push_back(name);
     return names;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// TransitionRenderFeature: the death-and-respawn transition. While `isTransitioning` is true and a
-// transition material is set, each camera frame gets the TransitionRenderPass.
+// TransitionRenderFeature: a screen transition (the game plays one on a death). While
+// `isTransitioning` is true and a transition material is set, each camera frame gets the
+// TransitionRenderPass. A game adds it to the pipeline (RendererData::AddFeature) to use it.
 
 #include "engine/render/RenderFeature.h"
 #include "engine/render/TransitionRenderPass.h"

@@ -1,6 +1,7 @@
 #include "game/effects/RenderFeatureManager.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/MaterialLibrary.h"
 #include "engine/render/RGBSplitGlitchFeature.h"
 #include "engine/render/RenderSystem.h"
 
@@ -11,8 +12,22 @@ namespace game {
 void RenderFeatureManager::Awake() {
     SingletonComponent::Awake();
     if (object().destroyPending()) return;
-    if (bb::RenderSystem* render = bb::RenderSystem::Current()) rendererData = &render->rendererData();
+    if (bb::RenderSystem* render = bb::RenderSystem::Current()) {
+        rendererData = &render->rendererData();
+        AddFeatures(*rendererData);
+    }
     if (rendererData != nullptr) CloseAllFeatures();
+}
+
+void RenderFeatureManager::AddFeatures(bb::RendererData& data) {
+    if (data.FindFeature<bb::TransitionRenderFeature>() == nullptr)
+        data.AddFeature(std::make_unique<bb::TransitionRenderFeature>());
+    if (data.FindFeature<bb::RGBSplitGlitchFeature>() == nullptr) {
+        auto glitch = std::make_unique<bb::RGBSplitGlitchFeature>();
+        glitch->passMaterial = bb::MaterialLibrary::Get("RGBSplitGlitch");
+        glitch->SetActive(false);
+        data.AddFeature(std::move(glitch));
+    }
 }
 
 void RenderFeatureManager::OnEnable() {
@@ -63,6 +78,7 @@ bb::Routine RenderFeatureManager::FirstHalf(std::function<void()> action) {
     renderFeature->isTransitioning = true;
     progress = 0;
     transitionMaterial->SetFloat("_Blackout", blackoutIntensity);
+    transitionMaterial->SetColor("_EdgeColor", edgeColor);
     co_await bb::NextFrame();
     const float half = transitionTime * 0.5f;
     for (float elapsed = 0; elapsed < half;) {
@@ -91,7 +107,8 @@ bb::Routine RenderFeatureManager::SecondHalf() {
 void RenderFeatureManager::Describe(bb::TypeInfo<RenderFeatureManager>& t) {
     t.Field("transitionMaterial", &RenderFeatureManager::transitionMaterial)
         .Field("transitionTime", &RenderFeatureManager::transitionTime)
-        .Field("blackoutIntensity", &RenderFeatureManager::blackoutIntensity);
+        .Field("blackoutIntensity", &RenderFeatureManager::blackoutIntensity)
+        .Field("edgeColor", &RenderFeatureManager::edgeColor);
 }
 
 } // namespace game

@@ -1,8 +1,9 @@
 #pragma once
-// RenderFeatureManager: the one way gameplay uses screen effects. It switches renderer features on
-// and off by type (the RGB split glitch while an ability is learned) and plays the two-half death
-// transition: the first half covers the screen, its callback respawns the character, and
-// StartTransition2 uncovers it.
+// RenderFeatureManager: the one way gameplay uses screen effects. When it wakes it adds the game's
+// renderer features to the pipeline (the transition, and the RGB split glitch switched off). It
+// switches features on and off by type (the glitch while an ability is learned) and plays the
+// two-half death transition: the first half covers the screen, its callback respawns the
+// character, and StartTransition2 uncovers it.
 
 #include "engine/core/Routine.h"
 #include "engine/io/Log.h"
@@ -10,6 +11,7 @@
 #include "engine/render/RendererData.h"
 #include "engine/render/TransitionRenderFeature.h"
 #include "game/framework/SingletonComponent.h"
+#include "game/look/Palette.h"
 
 #include <functional>
 #include <memory>
@@ -27,12 +29,17 @@ public:
     float transitionTime = 1;
     // Written to "_Blackout" when a transition starts.
     float blackoutIntensity = 1;
+    // Written to "_EdgeColor" when a transition starts: the colour of the shutters' leading edges.
+    bb::Color edgeColor = palette::TransitionEdge;
     // The pipeline's transition feature, owned by the render system (which outlives this manager).
     bb::TransitionRenderFeature* renderFeature = nullptr;
     // The last value written to "_Progress".
     float progress = 0;
     bool isTransitioning = false;
 
+    // Adds the features the game runs that `data` lacks: TransitionRenderFeature, and
+    // RGBSplitGlitchFeature (inactive, with the shared "RGBSplitGlitch" material).
+    static void AddFeatures(bb::RendererData& data);
     void CloseAllFeatures();
     // Sets the active flag of the first feature of type T; a warning if there is none.
     template <class T> void ToggleFeatureByType(bool isActive);

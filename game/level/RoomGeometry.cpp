@@ -83,7 +83,7 @@ void RoomGeometry::Build(const Block& block) {
     collider->SetIsTrigger(hazard);
     auto* sprite = piece->AddComponent<bb::SpriteRenderer>();
     sprite->size = size;
-    sprite->ApplyLook(hazard ? bb::SpriteLook::Lethal : bb::SpriteLook::Solid);
+    sprite->ApplyLook(hazard ? "Lethal" : "Solid");
     if (hazard) {
         // A row of teeth, two per cell.
         sprite->shape = bb::SpriteShape::Polygon;

@@ -1,7 +1,6 @@
 #include "engine/render/internal/TransitionShader.h"
 
 #include "engine/render/Material.h"
-#include "engine/render/Palette.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
@@ -15,6 +14,7 @@ namespace bb::internal {
 namespace {
 constexpr float kStagger = 0.35f;  // the last band starts this much of a half later than the first
 constexpr std::uint8_t kDim = 110; // how much darker the captured frame shows (of 255)
+constexpr Color kDefaultEdge{};    // the leading edges of a material without "_EdgeColor": white
 
 float SmoothStep(float t) {
     t = std::clamp(t, 0.0f, 1.0f);
@@ -77,7 +77,8 @@ void TransitionShader::DrawFullScreen(RenderContext& context, RenderTexture& des
         device.DrawTexture(*next, nullptr, {0, 0, w, h}, false, false, {255, 255, 255, 255},
                            BlendMode::Opaque);
 
-    const Color32 edge = ToColor32(palette::TransitionEdge);
+    static const int edgeId = Material::PropertyToID("_EdgeColor");
+    const Color32 edge = ToColor32(material.GetColor(edgeId, kDefaultEdge));
     const float edgeWidth = std::max(2.0f, std::round(h / 240.0f));
     for (int band = 0; band < kBands; ++band) {
         const Span span = Cover(band, progress);

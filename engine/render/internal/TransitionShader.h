@@ -3,8 +3,8 @@
 // from the left, top band first, over the live frame ("_NextFrame") until the screen is covered;
 // the second half (0.5..0.75, and 1) slides them out to the right, revealing the live frame again.
 // The bars are black with "_Blackout" 1 (the middle holds a black screen), or the frame captured
-// when the transition began ("_CurrentFrame", dimmed) with "_Blackout" 0. A thin cyan line leads
-// every moving bar.
+// when the transition began ("_CurrentFrame", dimmed) with "_Blackout" 0. A thin line in
+// "_EdgeColor" (white when the material has none) leads every moving bar.
 
 #include "engine/render/Shader.h"
 

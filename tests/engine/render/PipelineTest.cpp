@@ -5,8 +5,10 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TransitionRenderFeature.h"
 #include "engine/render/internal/RGBSplitGlitchShader.h"
+#include "engine/render/internal/TransitionShader.h"
 
 #include <SDL_image.h>
+#include <cmath>
 #include <filesystem>
 
 using namespace bb;
@@ -17,10 +19,20 @@ namespace {
 
 class Pipeline : public RenderWorld {
 protected:
+    // The pipeline starts empty; each feature is added on first use, as a game adds its own.
     TransitionRenderFeature& Transition() {
-        return *render->rendererData().FindFeature<TransitionRenderFeature>();
+        RendererData& data = render->rendererData();
+        if (auto* feature = data.FindFeature<TransitionRenderFeature>()) return *feature;
+        return data.AddFeature(std::make_unique<TransitionRenderFeature>());
     }
-    RGBSplitGlitchFeature& Glitch() { return *render->rendererData().FindFeature<RGBSplitGlitchFeature>(); }
+    RGBSplitGlitchFeature& Glitch() {
+        RendererData& data = render->rendererData();
+        if (auto* feature = data.FindFeature<RGBSplitGlitchFeature>()) return *feature;
+        auto glitch = std::make_unique<RGBSplitGlitchFeature>();
+        glitch->passMaterial = MaterialLibrary::Get("RGBSplitGlitch");
+        glitch->SetActive(false);
+        return data.AddFeature(std::move(glitch));
+    }
     // Starts a transition as the game's manager does: material set, feature recreated, flag on.
     std::shared_ptr<Material> StartTransition(float progress, float blackout) {
         auto material = MaterialLibrary::Get("Transition");
@@ -49,11 +61,13 @@ protected:
 TEST_F(Pipeline, TheTransitionCapturesOneStartingFrameAndAFreshOneAfterAReset) {
     UseNullDevice();
     MainCamera();
+    EXPECT_TRUE(render->rendererData().features().empty()) << "the engine runs no effect of its own";
+    EXPECT_EQ(Transition().renderPassEvent(), 550);
+    Glitch();
     const RenderContext& context = render->context();
     render->RenderFrame(*engine);
     EXPECT_EQ(render->stats().passes, 0); // idle: nothing added, nothing allocated
     EXPECT_EQ(context.counters().allocations, 0u);
-    EXPECT_EQ(Transition().renderPassEvent(), 550);
 
     StartTransition(0.1f, 0);
     render->RenderFrame(*engine);
@@ -137,11 +151,24 @@ TEST_F(Pipeline, TheTransitionCoversTheScreenAtHalfAndUncoversItAfterwards) {
     EXPECT_TRUE(Near(At(*frame, 160, 90), {0, 255, 0, 255})); // uncovered: the live frame again
 }
 
+TEST_F(Pipeline, TheShuttersLeadingEdgesTakeTheMaterialsEdgeColourAndAreWhiteWithoutOne) {
+    UseSoftwareDevice(320, 180);
+    MainCamera({0, 0}, 1.5f);
+    auto material = StartTransition(0.25f, 1);
+    // The top band's edge: the two pixels left of where its shutter ends, in its middle row.
+    const int x = static_cast<int>(std::lround(internal::TransitionShader::Cover(0, 0.25f).to * 320)) - 1;
+    const int y = 180 - 1 - 10;
+    EXPECT_TRUE(Near(At(*Frame(), x, y), {255, 255, 255, 255}));
+    material->SetColor("_EdgeColor", ToColor(Color32{255, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(*Frame(), x, y), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(*Frame(), x - 3, y), {0, 0, 0, 255})) << "the shutter itself, blacked out";
+}
+
 TEST_F(Pipeline, TheGlitchSplitsTheChannelsAndKeepsTheFrameSize) {
     UseSoftwareDevice(320, 180);
     MainCamera({0, 0}, 1.5f);
     Camera::main()->backgroundColor = ToColor(Color32{0, 0, 0, 255});
-    Sprite("bar", {0, 0}, SpriteShape::Rectangle, palette::White, {0.5f, 3}); // a white column
+    Sprite("bar", {0, 0}, SpriteShape::Rectangle, Color{}, {0.5f, 3}); // a white column
     auto plain = Frame();
     Glitch().SetActive(true);
     Glitch().passMaterial->SetInt("_BandCount", 0);
@@ -210,7 +237,7 @@ TEST_F(Pipeline, BarsStayBlackAroundAViewThatKeepsItsShapeAndTheEffectsStayInsid
         Camera* camera = MainCamera({0, 0}, 1.5f); // 60 pixels a unit in the view
         camera->fixedAspect = 16.0f / 9.0f;
         camera->backgroundColor = ToColor(Color32{0, 0, 255, 255});
-        Sprite("white", {2.5f, 1}, SpriteShape::Rectangle, palette::White, {0.5f, 0.5f});
+        Sprite("white", {2.5f, 1}, SpriteShape::Rectangle, Color{}, {0.5f, 0.5f});
         const Color32 blue{0, 0, 255, 255}, white{255, 255, 255, 255};
         const int cx = static_cast<int>(c.view.x) + 160, cy = static_cast<int>(c.view.y) + 90;
 

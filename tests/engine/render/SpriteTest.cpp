@@ -81,9 +81,9 @@ TEST_F(RenderWorld, AHalfTurnAboutYMirrorsATextureAndScaleAndRollPlaceIt) {
             image->SetPixel(x, y, ToColor(x < 4 ? kRed : kBlue));
     }
     image->MarkDirty();
-    auto* plain = Sprite("plain", {-1.2f, 0}, SpriteShape::Texture, palette::White);
+    auto* plain = Sprite("plain", {-1.2f, 0}, SpriteShape::Texture, Color{});
     plain->texture = image;
-    auto* mirrored = Sprite("mirrored", {1.2f, 0}, SpriteShape::Texture, palette::White);
+    auto* mirrored = Sprite("mirrored", {1.2f, 0}, SpriteShape::Texture, Color{});
     mirrored->texture = image;
     mirrored->transform().SetLocalEulerAngles({0, 180, 0});
     auto frame = Frame();
@@ -158,8 +158,8 @@ TEST_F(RenderWorld, MaterialCopiesArePrivateToTheirRenderer) {
     UseNullDevice();
     auto shared = Material::Create("RadialFill", "countdown");
     shared->SetFloat("_Angle", 360);
-    auto* a = Sprite("a", {0, 0}, SpriteShape::Ring, palette::White);
-    auto* b = Sprite("b", {0, 0}, SpriteShape::Ring, palette::White);
+    auto* a = Sprite("a", {0, 0}, SpriteShape::Ring, Color{});
+    auto* b = Sprite("b", {0, 0}, SpriteShape::Ring, Color{});
     a->SetSharedMaterial(shared);
     b->SetSharedMaterial(shared);
     EXPECT_EQ(a->sharedMaterial(), b->sharedMaterial());

@@ -1,14 +1,18 @@
-#include "engine/render/internal/PortraitTextures.h"
+#include "game/look/PortraitTextures.h"
 
-#include "engine/render/Palette.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureLibrary.h"
+#include "game/look/Palette.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace bb::internal {
+namespace game {
 
 namespace {
+
+using bb::Color;
+using bb::Texture;
 
 constexpr int kSize = 128;
 
@@ -43,7 +47,7 @@ Color Over(Color below, Color above, float coverage) {
 
 template <class Paint> std::shared_ptr<Texture> Draw(const char* name, Paint paint) {
     auto t = Texture::Create(kSize, kSize, name);
-    t->filter = TextureFilter::Linear;
+    t->filter = bb::TextureFilter::Linear;
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x)
             t->SetPixel(x, y, paint(x + 0.5f, y + 0.5f));
@@ -54,8 +58,8 @@ template <class Paint> std::shared_ptr<Texture> Draw(const char* name, Paint pai
 } // namespace
 
 std::shared_ptr<Texture> MakePortraitBug() {
-    const Color backdrop = palette::Hex(0x1B2230), body = palette::Player, shell = palette::Hex(0xC9D3E2);
-    const Color eye = palette::Hex(0x0E1118), glint = palette::White, cheek = palette::Collectable;
+    const Color backdrop = Color::Hex(0x1B2230), body = palette::Player, shell = Color::Hex(0xC9D3E2);
+    const Color eye = Color::Hex(0x0E1118), glint = palette::White, cheek = palette::Collectable;
     return Draw("PortraitBug", [=](float x, float y) {
         Color c = Over({0, 0, 0, 0}, backdrop, Cover(Box(x, y, 64, 64, 62, 62, 14)));
         // Antennae with round tips.
@@ -77,8 +81,8 @@ std::shared_ptr<Texture> MakePortraitBug() {
 }
 
 std::shared_ptr<Texture> MakePortraitSystem() {
-    const Color backdrop = palette::Hex(0x10121C), frame = palette::Usable, screen = palette::UsableFill;
-    const Color ring = palette::UsableGlow, pupil = palette::White, scan = palette::Hex(0x3FE0F0, 0.18f);
+    const Color backdrop = Color::Hex(0x10121C), frame = palette::Usable, screen = palette::UsableFill;
+    const Color ring = palette::UsableGlow, pupil = palette::White, scan = Color::Hex(0x3FE0F0, 0.18f);
     return Draw("PortraitSystem", [=](float x, float y) {
         Color c = Over({0, 0, 0, 0}, backdrop, Cover(Box(x, y, 64, 64, 62, 62, 14)));
         c = Over(c, frame, Cover(Box(x, y, 64, 58, 48, 40, 8)));
@@ -95,4 +99,8 @@ std::shared_ptr<Texture> MakePortraitSystem() {
     });
 }
 
-} // namespace bb::internal
+[[maybe_unused]] const bool kPortraitsRegistered =
+    (bb::TextureLibrary::RegisterGenerator("PortraitBug", MakePortraitBug),
+     bb::TextureLibrary::RegisterGenerator("PortraitSystem", MakePortraitSystem), true);
+
+} // namespace game
