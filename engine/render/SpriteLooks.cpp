@@ -29,20 +29,20 @@ std::vector<std::string> SpriteLooks::Names() {
     return names;
 }
 
-bool Codec<std::shared_ptr<const SpriteLook>>::Read(const Json& j, std::shared_ptr<const SpriteLook>& v,
-                                                    LoadContext& ctx) {
-    if (j.is_null() || (j.is_string() && j.get<std::string>() == SpriteLooks::kCustom)) {
+void Codec<std::shared_ptr<const SpriteLook>>::Read(const JsonReader& j, std::shared_ptr<const SpriteLook>& v,
+                                                    LoadContext&) {
+    const Json& value = j.json();
+    if (value.is_null() || (value.is_string() && value.get<std::string>() == SpriteLooks::kCustom)) {
         v.reset();
-        return true;
+        return;
     }
-    if (!j.is_string()) return ctx.Fail("expected a look name"), false;
-    v = SpriteLooks::Find(j.get<std::string>());
-    if (v) return true;
+    if (!value.is_string()) j.Fail("expected a look name");
+    v = SpriteLooks::Find(value.get<std::string>());
+    if (v) return;
     std::string names(SpriteLooks::kCustom);
     for (const std::string& name : SpriteLooks::Names())
         names += ", " + name;
-    ctx.Fail("no look named \"" + j.get<std::string>() + "\" (looks: " + names + ")");
-    return false;
+    j.Fail("no look named \"" + value.get<std::string>() + "\" (looks: " + names + ")");
 }
 
 } // namespace bb

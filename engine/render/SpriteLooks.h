@@ -47,7 +47,7 @@ public:
 // Scene field form of a look: its name ("Solid"); "Custom" or null is no look. A name that no look
 // was registered under stops the load.
 template <> struct Codec<std::shared_ptr<const SpriteLook>> {
-    static bool Read(const Json& j, std::shared_ptr<const SpriteLook>& v, LoadContext& ctx);
+    static void Read(const JsonReader& j, std::shared_ptr<const SpriteLook>& v, LoadContext& ctx);
     static void Remap(std::shared_ptr<const SpriteLook>&, const CopyContext&) {}
     static constexpr const char* name = "look";
 };

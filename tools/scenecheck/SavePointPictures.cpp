@@ -1,5 +1,6 @@
 #include "SceneRules.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/SpriteLooks.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/traps/SavePoint.h"
 
@@ -12,7 +13,7 @@ namespace {
 // Two named looks differ; two custom ones differ by their colours.
 bool LookTheSame(const bb::SpriteRenderer& a, const bb::SpriteRenderer& b) {
     if (a.look != b.look) return false;
-    return a.look != bb::SpriteLook::Custom || (a.color == b.color && a.outlineColor == b.outlineColor);
+    return a.look != nullptr || (a.color == b.color && a.outlineColor == b.outlineColor);
 }
 
 } // namespace
@@ -31,7 +32,7 @@ void CheckSavePointPictures(const bb::StagedObjects& staged, const std::string& 
             problems.push_back(
                 fmt::format("{}: \"_lock\" and \"_unlock\" look the same ({}): an activated save "
                             "point must light up",
-                            where, bb::EnumToName(unlocked->look)));
+                            where, unlocked->look ? unlocked->look->name : std::string(bb::SpriteLooks::kCustom)));
         }
     }
 }

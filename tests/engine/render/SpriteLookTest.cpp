@@ -72,7 +72,10 @@ TEST_F(SpriteLookTest, ALookIsNamedInSceneFilesAndInCodeAndAnUnknownNameIsRefuse
         const Json scene = Json::parse(R"({"objects": [{"id": "s", "components": [{"type": "SpriteRenderer",
                                           "look": )" +
                                        look + "}]}]}");
-        if (!loader.Load(scene, "Looks.json", staged, errors)) return std::shared_ptr<const SpriteLook>();
+        if (const ReadStatus status = loader.Load(scene, "Looks.json", staged); !status) {
+            errors.push_back(status.message());
+            return std::shared_ptr<const SpriteLook>();
+        }
         return staged.objects.at(0)->GetComponent<SpriteRenderer>()->look;
     };
     std::vector<std::string> errors;
