@@ -14,3 +14,9 @@ endfunction()
 function(bugbound_link target)
   target_link_libraries(${target} PRIVATE bugbound_game bugbound_engine)
 endfunction()
+
+# bugbound_link_engine(target): links the engine alone, for programs of the engine layer (its
+# tests): they see only the engine's include root, and a game symbol does not link.
+function(bugbound_link_engine target)
+  target_link_libraries(${target} PRIVATE bugbound_engine)
+endfunction()

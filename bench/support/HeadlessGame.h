@@ -1,17 +1,14 @@
 #pragma once
-// What the chapter benchmarks share: a fresh install, the game's headless systems, and a new game
-// started from the menu with its opening conversation dismissed, so the measured frames are play.
+// What the chapter benchmarks share: a fresh install, the standard systems as a headless run has
+// them, and a new game started from the menu with its opening conversation dismissed, so the
+// measured frames are play.
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Log.h"
 #include "engine/io/Preferences.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/platform/DesktopHost.h"
-#include "engine/platform/JavaBridge.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/null/NullRenderDevice.h"
+#include "engine/systems/StandardSystems.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/ui/MenuUI.h"
 
@@ -32,14 +29,15 @@ inline void FreshInstall(const char* folder) {
     bb::Preferences::Reset();
 }
 
-// Adds the headless systems, starts a new game from the menu, dismisses the opening conversation
+// Adds the standard systems, starts a new game from the menu, dismisses the opening conversation
 // with key presses and returns the character in Level1; nullptr (with the reason set) on failure.
 inline bb::SceneObject* StartNewGame(bb::Engine& engine, benchmark::State& state) {
-    auto& input = engine.AddSystem(std::make_unique<bb::InputSystem>());
-    engine.AddSystem(std::make_unique<bb::PhysicsSystem>());
-    engine.AddSystem(
-        std::make_unique<bb::JavaBridge>(std::make_unique<bb::DesktopHost>(bb::HostLogin::Succeed)));
-    engine.AddSystem(std::make_unique<bb::RenderSystem>(std::make_unique<bb::NullRenderDevice>()));
+    const bb::StandardSystems systems = bb::AddStandardSystems(engine, {});
+    if (!systems.ok()) {
+        state.SkipWithError(systems.error.c_str());
+        return nullptr;
+    }
+    bb::InputSystem& input = *systems.input;
     if (!engine.LoadPersistentScene("Persistent")) {
         state.SkipWithError("the persistent scene did not load");
         return nullptr;

@@ -8,7 +8,6 @@
 #include "engine/core/internal/RoutineScheduler.h"
 #include "engine/core/internal/TemplateStore.h"
 #include "engine/io/Log.h"
-#include "engine/tween/TweenManager.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -39,7 +38,7 @@ Engine::Engine(EngineConfig config)
     : m_config(std::move(config)), m_assetRoot(ResolveAssetRoot(m_config.assetRoot)),
       m_settings(std::make_unique<ProjectSettings>()), m_lists(std::make_unique<internal::ComponentLists>()),
       m_routines(std::make_unique<internal::RoutineScheduler>(m_time)),
-      m_tweens(std::make_unique<TweenManager>()), m_templates(std::make_unique<TemplateStore>(*this)) {
+      m_templates(std::make_unique<TemplateStore>(*this)) {
     LiveEngines().push_back(this);
     g_current = this;
     const auto settingsFile = m_assetRoot / "project.json";
@@ -104,8 +103,9 @@ void Engine::Step(double realSeconds) {
         s->DispatchUI(*this); // 6
     RunUpdates();             // 7
     m_routines->ResumeDue();  // 8
-    m_tweens->Advance(m_time.deltaTime, m_time.unscaledDeltaTime);
-    RunLateUpdates(); // 9
+    for (auto& s : m_systems)
+        s->AfterRoutines(*this); // tweens
+    RunLateUpdates();            // 9
     for (auto& s : m_systems)
         s->AfterLateUpdate(*this);
     DestroyPending(); // 10

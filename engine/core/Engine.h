@@ -1,6 +1,6 @@
 #pragma once
-// Engine: owns the scene objects, scenes, clock, routines, tweens, systems and the per-run state
-// slots, and advances one frame per Step() in the documented order (docs/frame-order.md). One
+// Engine: owns the scene objects, scenes, clock, routines, systems (tweens among them) and the
+// per-run state slots, and advances one frame per Step() in the documented order (docs/frame-order.md). One
 // engine is one run, and one engine is current at a time: static facades (Time, Screen, Camera::main,
 // Log frame numbers, the game's singletons and event hub) are doors to Engine::Current() and own no
 // state of their own (docs/per-run-state.md).
@@ -21,7 +21,6 @@
 
 namespace bb {
 
-class TweenManager;
 class ProjectSettings;
 class TemplateStore;
 namespace internal {
@@ -104,9 +103,8 @@ public:
     // This engine's T if it has been made, else nullptr.
     template <class T> T* FindSlot() const { return m_slots.Find<T>(); }
 
-    // ---- routines, tweens, systems -----------------------------------------------------------
+    // ---- routines, systems -------------------------------------------------------------------
     internal::RoutineScheduler& routines() { return *m_routines; }
-    TweenManager& tweens() { return *m_tweens; }
     // Adds a frame system; systems run in the order added.
     template <class T> T& AddSystem(std::unique_ptr<T> system) {
         T& ref = *system;
@@ -155,8 +153,6 @@ private:
     void MarkDestroy(SceneObject* object);
     void DestroyNow(SceneObject* object);
     void DestroyComponentNow(Component* c);
-    SceneObject* CopyTree(const SceneObject& original, SceneObject* parent, CopyContext& ctx,
-                          std::vector<std::pair<const Component*, Component*>>& pairs);
     Scene* AddScene(const std::string& name);
 
     SlotStore m_slots; // first: every other member may reach it while it is destroyed
@@ -169,7 +165,6 @@ private:
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::unique_ptr<internal::ComponentLists> m_lists;
     std::unique_ptr<internal::RoutineScheduler> m_routines;
-    std::unique_ptr<TweenManager> m_tweens;
     std::unique_ptr<TemplateStore> m_templates;
     std::vector<std::unique_ptr<EngineSystem>> m_systems;
     std::vector<PendingLoad> m_pendingLoads;

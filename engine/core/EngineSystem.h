@@ -1,5 +1,5 @@
 #pragma once
-// EngineSystem: a module that takes part in the frame (input devices, physics, UI events,
+// EngineSystem: a module that takes part in the frame (input devices, physics, UI events, tweens,
 // rendering). Systems are called in the order they were added, at the frame stages below.
 
 namespace bb {
@@ -17,6 +17,8 @@ public:
     virtual void FixedStep(Engine&) {}
     // Stage 6: dispatch pointer events to the widgets under the pointer.
     virtual void DispatchUI(Engine&) {}
+    // Stage 8, after the routines whose wait is over resumed (tweens and delayed calls advance).
+    virtual void AfterRoutines(Engine&) {}
     // Stage 9, after every LateUpdate (animation, camera blends).
     virtual void AfterLateUpdate(Engine&) {}
     // Stage 11: draw the frame. Headless runs render too: with the null device (nothing drawn) or,

@@ -166,12 +166,27 @@ std::string ParseArg(const ArgRule& rule, std::string_view text, InputEvent& eve
     return "unhandled argument";
 }
 
+constexpr std::string_view kWaitLog = "wait_log";
+
+// The TEXT of a "wait_log TEXT" line: the rest of the line after the keyword, before any '#',
+// without the spaces around it.
+std::string_view WaitLogText(std::string_view line) {
+    line = line.substr(0, line.find('#'));
+    line.remove_prefix(line.find(kWaitLog) + kWaitLog.size());
+    while (!line.empty() && IsSpace(line.front()))
+        line.remove_prefix(1);
+    while (!line.empty() && IsSpace(line.back()))
+        line.remove_suffix(1);
+    return line;
+}
+
 // Parses the tokens of one non-empty line; returns the reason when it is bad.
 std::string ParseLine(const std::vector<std::string_view>& tokens, ScriptedEvent& out) {
     std::optional<std::uint64_t> frame = ParseInteger<std::uint64_t>(tokens[0]);
     if (!frame) return fmt::format("frame '{}' is not a non-negative integer", tokens[0]);
     out.frame = *frame;
     if (tokens.size() < 2) return "missing event after the frame";
+    if (tokens[1] == kWaitLog) return "wait_log takes no frame: it stands on a line of its own";
     const EventSyntax* syntax = FindSyntax(tokens[1]);
     if (syntax == nullptr) return fmt::format("unknown event '{}'", tokens[1]);
     out.event = InputEvent{};
@@ -188,10 +203,46 @@ std::string ParseLine(const std::vector<std::string_view>& tokens, ScriptedEvent
     return {};
 }
 
+// ---- sections ----------------------------------------------------------------------------------
+
+// Where the parse stands: the section lines go to, and the frame of its last event so far.
+struct Cursor {
+    std::uint32_t section = 0;
+    std::uint64_t lastFrame = 0; // 0 too before the section's first event: no frame is lower
+};
+
+// A "wait_log TEXT" line: a checkpoint that starts the next section.
+std::string AddCheckpoint(std::string_view line, Cursor& at, InputScriptResult& result) {
+    const std::string_view awaited = WaitLogText(line);
+    if (awaited.empty()) return "wait_log: missing TEXT";
+    result.checkpoints.emplace_back(awaited);
+    ++at.section;
+    at.lastFrame = 0;
+    return {};
+}
+
+// An event line of the current section.
+std::string AddEvent(const std::vector<std::string_view>& tokens, Cursor& at, InputScriptResult& result) {
+    ScriptedEvent event;
+    event.section = at.section;
+    std::string reason = ParseLine(tokens, event);
+    if (!reason.empty()) return reason;
+    if (at.section > 0 && event.frame == 0)
+        return "frame 0 after a wait_log: frames after a checkpoint count from 1, the frame after its line";
+    if (event.frame < at.lastFrame) {
+        return fmt::format("frame {} comes after frame {}; frames must not go backwards", event.frame,
+                           at.lastFrame);
+    }
+    at.lastFrame = event.frame;
+    result.events.push_back(std::move(event));
+    return {};
+}
+
 } // namespace
 
 InputScriptResult ParseInputScript(std::string_view text) {
     InputScriptResult result;
+    Cursor at;
     std::size_t lineNumber = 0;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -203,16 +254,11 @@ InputScriptResult ParseInputScript(std::string_view text) {
 
         std::vector<std::string_view> tokens = Tokens(line);
         if (tokens.empty()) continue;
-        ScriptedEvent event;
-        std::string reason = ParseLine(tokens, event);
-        if (reason.empty() && !result.events.empty() && event.frame < result.events.back().frame) {
-            reason = fmt::format("frame {} comes after frame {}; frames must not go backwards", event.frame,
-                                 result.events.back().frame);
-        }
+        const std::string reason =
+            tokens[0] == kWaitLog ? AddCheckpoint(line, at, result) : AddEvent(tokens, at, result);
         if (!reason.empty()) {
-            return {{}, fmt::format("line {}: {}", lineNumber, reason)};
+            return {{}, {}, fmt::format("line {}: {}", lineNumber, reason)};
         }
-        result.events.push_back(std::move(event));
     }
     return result;
 }
@@ -220,7 +266,7 @@ InputScriptResult ParseInputScript(std::string_view text) {
 InputScriptResult LoadInputScript(const std::filesystem::path& path) {
     std::string error;
     std::optional<std::string> text = ReadWholeFile(path, &error);
-    if (!text) return {{}, error};
+    if (!text) return {{}, {}, error};
     return ParseInputScript(*text);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Input scripts: a text timeline of device events, one per line, "<frame> <event> <args...>".
-// The format and every name are documented in docs/input-script.md; the recorder writes the same
-// lines, so a recording replays exactly.
+// Input scripts: a text timeline of device events, one per line, "<frame> <event> <args...>", and
+// checkpoints, "wait_log TEXT": the events after one count their frames from the frame a log line
+// containing TEXT appeared. The format and every name are documented in docs/input-script.md; the
+// recorder writes the same lines (frames of the run, no checkpoints), so a recording replays exactly.
 
 #include "engine/input/InputEvent.h"
 
@@ -14,14 +15,19 @@
 namespace bb {
 
 struct ScriptedEvent {
-    std::uint64_t frame = 0; // the engine frame whose input state receives the event
+    // Section 0: the engine frame whose input state receives the event. Later sections: frames
+    // after the frame of the section's checkpoint line (1 is the frame after it).
+    std::uint64_t frame = 0;
     InputEvent event;
+    // 0 before any wait_log; k after the k-th wait_log of the file.
+    std::uint32_t section = 0;
     bool operator==(const ScriptedEvent&) const = default;
 };
 
 struct InputScriptResult {
-    std::vector<ScriptedEvent> events; // in file order, frames never decreasing; empty on error
-    std::string error;                 // "line N: <reason>" for the first bad line; empty on success
+    std::vector<ScriptedEvent> events;    // in file order, frames never decreasing within a section
+    std::vector<std::string> checkpoints; // the TEXT of each wait_log; section k waits for [k - 1]
+    std::string error;                    // "line N: <reason>" for the first bad line; empty on success
     bool ok() const { return error.empty(); }
 };
 

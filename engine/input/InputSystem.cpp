@@ -5,6 +5,28 @@
 
 namespace bb {
 
+InputSystem::~InputSystem() {
+    StopWatchingLog();
+}
+
+void InputSystem::SetScript(ScriptedInput script) {
+    StopWatchingLog();
+    m_script = std::move(script);
+    if (m_script.hasCheckpoints()) {
+        m_logSubscription =
+            Log::Subscribe([this](const LogMessage& m) { m_script.Observe(m.text, m.frame); });
+    }
+}
+
+void InputSystem::StopWatchingLog() {
+    if (m_logSubscription != 0) Log::Unsubscribe(m_logSubscription);
+    m_logSubscription = 0;
+}
+
+void InputSystem::Shutdown(Engine&) {
+    StopWatchingLog();
+}
+
 void InputSystem::PollInput(Engine& engine) {
     const std::uint64_t frame = engine.time().frameCount;
     m_state.BeginFrame();

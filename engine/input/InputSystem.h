@@ -1,7 +1,8 @@
 #pragma once
 // InputSystem: the frame's input stage. Each frame it clears the edges of the input state, takes
 // the events of every device source (and of a script, if one plays), applies them in that order,
-// records them if asked, and turns a quit event into a quit request.
+// records them if asked, and turns a quit event into a quit request. A script with checkpoints
+// (wait_log) watches the log for their lines from the moment it is set.
 
 #include "engine/core/EngineSystem.h"
 #include "engine/input/GameControls.h"
@@ -26,10 +27,16 @@ public:
 class InputSystem : public EngineSystem {
 public:
     InputSystem() = default;
+    ~InputSystem() override;
+    InputSystem(const InputSystem&) = delete;
+    InputSystem& operator=(const InputSystem&) = delete;
     // Adds a device; its events come before the script's within a frame.
     void AddSource(std::unique_ptr<InputSource> source) { m_sources.push_back(std::move(source)); }
-    // Plays `script` from the next frame on (frame numbers are engine frames).
-    void SetScript(ScriptedInput script) { m_script = std::move(script); }
+    // Plays `script` from the next frame on (frame numbers are engine frames, or frames after a
+    // checkpoint's line). Main thread: a script with checkpoints subscribes to the log.
+    void SetScript(ScriptedInput script);
+    // The script playing (its checkpoints reached so far included).
+    const ScriptedInput& script() const { return m_script; }
     // Records every event each frame receives (devices, injected and scripted alike).
     void SetRecorder(std::unique_ptr<InputRecorder> recorder) { m_recorder = std::move(recorder); }
     // Events given here join the next frame's input (tests, the host bridge).
@@ -44,8 +51,11 @@ public:
 
     void PollInput(Engine& engine) override;
     void AfterTimeAdvance(Engine& engine) override;
+    void Shutdown(Engine& engine) override;
 
 private:
+    void StopWatchingLog();
+
     InputState m_state;
     GameControls m_controls;
     bool m_controlsBound = false;
@@ -54,6 +64,7 @@ private:
     std::unique_ptr<InputRecorder> m_recorder;
     std::vector<InputEvent> m_injected;
     std::vector<InputEvent> m_frameEvents;
+    int m_logSubscription = 0; // while a script's checkpoint may still come
 };
 
 } // namespace bb

@@ -1,11 +1,14 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/HookGuard.h"
+#include "engine/io/Log.h"
 #include "engine/tween/internal/TweenPlayer.h"
 #include "engine/tween/internal/TweenPool.h"
 #include "engine/tween/internal/TweenRecord.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace bb {
 
@@ -32,6 +35,19 @@ TweenManager::TweenManager()
       m_player(std::make_unique<internal::TweenPlayer>(*m_pool)) {}
 
 TweenManager::~TweenManager() = default;
+
+TweenManager& TweenManager::Of(const Engine& engine) {
+    TweenManager* tweens = engine.GetSystem<TweenManager>();
+    if (tweens == nullptr) {
+        Log::Assert("This engine has no TweenManager: add the standard systems (or a TweenManager)");
+        std::abort();
+    }
+    return *tweens;
+}
+
+void TweenManager::AfterRoutines(Engine& engine) {
+    Advance(engine.time().deltaTime, engine.time().unscaledDeltaTime);
+}
 
 void TweenManager::Advance(float scaledDt, float unscaledDt) {
     PoolScope scope(*m_pool);

@@ -1,6 +1,8 @@
 #pragma once
 // TweenManager: owns every tween, sequence and delayed call of one engine and advances them once a
-// frame (after the routines, before LateUpdate). Tests may make their own.
+// frame: an engine system whose stage is right after the routines resumed, before LateUpdate. The
+// standard systems include it; game code reaches it through TweenManager::Of. Tests may make their
+// own and call Advance themselves.
 //
 //   tweens.To([&] { return alpha; }, [&](float a) { alpha = a; }, 0, 0.25f).SetEase(Ease::InQuad);
 //
@@ -8,6 +10,7 @@
 // inside Advance (or inside Kill(true)) and may create, kill or complete any tween, themselves
 // included. Tweens advance in the order they were made.
 
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Sequence.h"
@@ -26,16 +29,22 @@ class TweenPool;
 class TweenPlayer;
 } // namespace internal
 
-class TweenManager {
+class TweenManager : public EngineSystem {
 public:
     TweenManager();
-    ~TweenManager();
+    ~TweenManager() override;
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
+    // The tween manager added to `engine`. An engine without one is a wiring fault: it is logged as
+    // an assert and the program stops.
+    static TweenManager& Of(const Engine& engine);
+
     // Moves every playing top-level tween on: game-time ones by `scaledDt`, real-time ones by
-    // `unscaledDt` (seconds; negative counts as 0). Called once per frame by the engine loop.
+    // `unscaledDt` (seconds; negative counts as 0). Called once per frame by AfterRoutines.
     void Advance(float scaledDt, float unscaledDt);
+    // Stage 8: advances by this frame's deltaTime and unscaledDeltaTime.
+    void AfterRoutines(Engine& engine) override;
 
     // A tween from the value `get` returns when it starts (after its delay) to `end`, written
     // through `set`, over `duration` seconds. An empty getter or setter gives an inactive handle.

@@ -40,7 +40,7 @@ void LevelManager::SetUpChapter(bb::SceneObject& container) {
         if (saves != nullptr) saves->playerData().AddEnterLevel(level->object().name());
     }
     bb::Ref<LevelManager> self(this);
-    engine().tweens().DelayedCall(
+    bb::TweenManager::Of(engine()).DelayedCall(
         Const::VIRTUAL_CAMERA_TRANSITION_TIME,
         [self] {
             if (self) self->SetBlendToEaseInOut(Const::VIRTUAL_CAMERA_TRANSITION_TIME);

@@ -15,7 +15,7 @@ void VirtualCameraManager::Awake() {
 void VirtualCameraManager::ActivatedCamera() {
     if (!isFirst) {
         bb::Time::SetTimeScale(0);
-        engine().tweens().DelayedCall(
+        bb::TweenManager::Of(engine()).DelayedCall(
             Const::VIRTUAL_CAMERA_TRANSITION_TIME, [] { bb::Time::SetTimeScale(1); }, true);
     }
     isFirst = false;

@@ -12,8 +12,7 @@ constexpr float kBlinkSeconds = 0.2f;
 void PlayerCloneBug::Start() {
     if (!_exclamation) return;
     bb::Ref<bb::SpriteRenderer> mark = _exclamation;
-    engine()
-        .tweens()
+    bb::TweenManager::Of(engine())
         .ToAlpha([mark] { return mark ? mark->color : bb::Color{}; },
                  [mark](bb::Color c) {
                      if (mark) mark->color = c;

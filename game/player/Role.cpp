@@ -62,7 +62,7 @@ void Role::StartRespawnTransition() {
 }
 
 void Role::EndGame() {
-    engine().tweens().DelayedCall(
+    bb::TweenManager::Of(engine()).DelayedCall(
         kFinishedBlackDelay,
         [] {
             if (UIManager* ui = UIManager::Instance()) ui->ShowFullscreenBlack();

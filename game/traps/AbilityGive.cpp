@@ -60,7 +60,7 @@ void AbilityGive::LearnAbility(Player* player) {
     if (Player* managed = ManagedPlayer()) managed->StopMove();
     SetGlitch(true);
     bb::Ref<AbilityGive> self(this);
-    engine().tweens().DelayedCall(
+    bb::TweenManager::Of(engine()).DelayedCall(
         Const::LEARN_ABILITY_ACTION_TIME,
         [self] {
             if (self) self->Learn();

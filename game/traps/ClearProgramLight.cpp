@@ -16,8 +16,7 @@ void ClearProgramLight::Init(GameData& /*gameData*/, PlayerData& /*playerData*/)
 void ClearProgramLight::Start() {
     bb::Ref<bb::SpriteRenderer> sprite(GetComponent<bb::SpriteRenderer>());
     if (!sprite) return;
-    engine()
-        .tweens()
+    bb::TweenManager::Of(engine())
         .ToAlpha([sprite] { return sprite ? sprite->color : bb::Color{}; },
                  [sprite](bb::Color c) {
                      if (sprite) sprite->color = c;

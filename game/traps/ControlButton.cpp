@@ -30,7 +30,7 @@ void ControlButton::ExecuteClearProgramLight() {
         CloseAndOpenTrap(false);
         // Every press schedules its own release; earlier ones still run.
         bb::Ref<ControlButton> self(this);
-        engine().tweens().DelayedCall(
+        bb::TweenManager::Of(engine()).DelayedCall(
             _delay,
             [self] {
                 if (self) self->OpenAndCloseTrap();

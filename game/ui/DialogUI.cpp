@@ -54,7 +54,7 @@ void DialogUI::Hide() {
 }
 
 void DialogUI::ShowAnimation() {
-    bb::TweenManager& tweens = engine().tweens();
+    bb::TweenManager& tweens = bb::TweenManager::Of(engine());
     bb::Transform& t = transform();
     bb::SceneObject* self = &object();
     bb::Ref<bb::SceneObject> selfRef(self);
@@ -70,7 +70,7 @@ void DialogUI::ShowAnimation() {
 void DialogUI::HideAnimation(std::function<void()> action) {
     m_closing = true;
     UIManager::SetRootSortingOrder(0);
-    bb::TweenManager& tweens = engine().tweens();
+    bb::TweenManager& tweens = bb::TweenManager::Of(engine());
     bb::Ref<bb::SceneObject> selfRef(&object());
     tweens.CreateSequence()
         .Append(bb::TweenScale(tweens, transform(), 1.1f, 0.1f))

@@ -20,7 +20,7 @@ void TeachMouseLeft::Describe(bb::TypeInfo<TeachMouseLeft>& t) {
 
 void TeachMouseLeft::Start() {
     originalPosition = transform().position();
-    bb::TweenManager& tweens = engine().tweens();
+    bb::TweenManager& tweens = bb::TweenManager::Of(engine());
     bb::Sequence sequence = tweens.CreateSequence();
     if (bb::Platform::IsPhone()) {
         if (auto* picture = object().GetComponent<bb::Image>()) picture->sprite = _mobile;

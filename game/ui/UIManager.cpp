@@ -54,7 +54,7 @@ void UIManager::ShowTips(const std::string& text, float delay) {
     tipUI->object().SetActive(true);
     tipUI->SetText(text);
     bb::Ref<UIManager> self(this);
-    engine().tweens().DelayedCall(
+    bb::TweenManager::Of(engine()).DelayedCall(
         delay,
         [self] {
             if (self) self->HideTips();

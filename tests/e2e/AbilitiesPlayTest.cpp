@@ -17,8 +17,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // The route from New game to the teleport room's far side, frames of 1/60 s. Enter on New game; "x"
-// taps every 8 frames dismiss every conversation. Right is held from frame 130; the jumps clear the
-// pit of Level1, the spikes of Level2, the pit and the spikes of Level3. In Level4 the scale giver
+// taps every 8 frames dismiss every conversation. Right is held from frame 130; the moves in each
+// later room count from the frame its "Current level" line was logged. The jumps clear the pit of
+// Level1, the spikes of Level2, the pit and the spikes of Level3. In Level4 the scale giver
 // freezes the character for 3 s; it then stops on the slick floor until the passive scaling (4 s
 // after learning) has grown it, and walks across the gap grown. Level5 gives the clone; the
 // character jumps the step behind the room's button and waits before the lethal light until the
@@ -27,16 +28,19 @@ namespace {
 // Level6 gives the teleport: the character walks into the wall and the passive teleport (3 s)
 // takes it through.
 constexpr int kFrames = 2750;
-constexpr int kWaitForGrowth = 1110;
-constexpr int kGoGrown = 1340;
-constexpr int kStepJump = 1770;     // over the step just past the button
-constexpr int kWaitForClone = 1831; // stopped 3 units before the light
-constexpr int kGoWithClone = 1940;  // the clone has appeared behind
-constexpr int kShot = 2560;         // past the wall: the rings and a clone beside the character
+constexpr int kJumpLevel1 = 277;
+constexpr int kJumpLevel2 = 104;                            // frames into Level2
+constexpr int kJumpPitLevel3 = 78, kJumpSpikesLevel3 = 148; // frames into Level3
+constexpr int kWaitForGrowth = 272;                         // frames into Level4
+constexpr int kGoGrown = 502;
+constexpr int kStepJump = 280;     // frames into Level5: over the step just past the button
+constexpr int kWaitForClone = 341; // stopped 3 units before the light
+constexpr int kGoWithClone = 450;  // the clone has appeared behind
+constexpr int kShot = 2560;        // past the wall: the rings and a clone beside the character
 // Still grown from the gap, the character glides to a stop with its centre just past the border of
 // Level4 and Level5, its body astride it; it shrinks and grows again while it stands there.
-constexpr int kStopOnBorder = 1482;
-constexpr int kBorderStand = 600; // 10 s standing there
+constexpr int kStopOnBorder = 644; // frames into Level4
+constexpr int kBorderStand = 600;  // 10 s standing there
 
 // How the character meets the clone room's light: it does not get there, it waits for the clone
 // to hold the button, or it walks straight into the light.
@@ -47,27 +51,39 @@ void Jump(std::multimap<int, std::string>& events, int frame) {
     events.emplace(frame + 12, "key_up space");
 }
 
-// New game, then right through the first three rooms and into the scale room's gap.
-std::multimap<int, std::string> RouteToTheScaleRoom(bool waitForGrowth) {
-    std::multimap<int, std::string> events = {
-        {10, "key_down return"}, {12, "key_up return"}, {130, "key_down right"}};
-    if (waitForGrowth) {
-        events.emplace(kWaitForGrowth, "key_up right");
-        events.emplace(kGoGrown, "key_down right");
+// The route's moves: those from the start of the run, and those of each room it enters.
+struct Route {
+    std::multimap<int, std::string> start;
+    std::vector<e2e::RoomMoves> rooms = {{"Level2", {}}, {"Level3", {}}, {"Level4", {}}, {"Level5", {}}};
+    std::multimap<int, std::string>& In(int level) {
+        return rooms[static_cast<std::size_t>(level - 2)].events;
     }
-    for (int frame : {277, 482, 670, 740})
-        Jump(events, frame);
-    return events;
+    std::string Script(int frames) const { return e2e::PlayScript(start, frames, rooms); }
+};
+
+// New game, then right through the first three rooms and into the scale room's gap.
+Route RouteToTheScaleRoom(bool waitForGrowth) {
+    Route route;
+    route.start = {{10, "key_down return"}, {12, "key_up return"}, {130, "key_down right"}};
+    Jump(route.start, kJumpLevel1);
+    Jump(route.In(2), kJumpLevel2);
+    Jump(route.In(3), kJumpPitLevel3);
+    Jump(route.In(3), kJumpSpikesLevel3);
+    if (waitForGrowth) {
+        route.In(4).emplace(kWaitForGrowth, "key_up right");
+        route.In(4).emplace(kGoGrown, "key_down right");
+    }
+    return route;
 }
 
 std::string Script(bool waitForGrowth, AtTheLight light) {
-    std::multimap<int, std::string> events = RouteToTheScaleRoom(waitForGrowth);
-    if (light != AtTheLight::NotReached) Jump(events, kStepJump);
+    Route route = RouteToTheScaleRoom(waitForGrowth);
+    if (light != AtTheLight::NotReached) Jump(route.In(5), kStepJump);
     if (light == AtTheLight::WaitForClone) {
-        events.emplace(kWaitForClone, "key_up right");
-        events.emplace(kGoWithClone, "key_down right");
+        route.In(5).emplace(kWaitForClone, "key_up right");
+        route.In(5).emplace(kGoWithClone, "key_down right");
     }
-    return e2e::PlayScript(std::move(events), kFrames);
+    return route.Script(kFrames);
 }
 
 // `script` without the "x" taps of frames [from, to): a conversation started then stays on screen.
@@ -75,7 +91,8 @@ std::string WithoutTaps(const std::string& script, int from, int to) {
     std::istringstream in(script);
     std::string kept;
     for (std::string line; std::getline(in, line);) {
-        const int frame = std::stoi(line);
+        // The taps are on engine frames, before the first wait_log.
+        const int frame = line.starts_with("wait_log") ? 0 : std::stoi(line);
         if (frame >= from && frame < to && line.ends_with(" x")) continue;
         kept += line + "\n";
     }
@@ -97,7 +114,13 @@ e2e::RunResult Play(const fs::path& dir, bool waitForGrowth, AtTheLight light, i
     return RunScript(dir, Script(waitForGrowth, light), frames);
 }
 
-// Log lines read "<frame> <level> <text>": how many lines logged in frames [from, to) hold `part`.
+// Log lines read "<frame> <level> <text>": the frame of the first line holding `part` (0: none).
+int FrameOf(const std::string& log, const std::string& part) {
+    const auto at = log.find(part);
+    return at == std::string::npos ? 0 : std::atoi(log.c_str() + log.rfind('\n', at) + 1);
+}
+
+// How many lines logged in frames [from, to) hold `part`.
 int LinesBetween(const std::string& log, const std::string& part, int from, int to) {
     std::istringstream lines(log);
     int n = 0;
@@ -146,15 +169,17 @@ TEST(AbilitiesPlay, ANewGameLearnsScaleCloneAndTeleportFromTheirGiversAndUsesThe
 
 TEST(AbilitiesPlay, AGrownCharacterStoppedAstrideTheBorderOfTwoRoomsSwitchesTheRoomOnce) {
     const auto dir = e2e::TestFolder("abilities-border");
-    auto events = RouteToTheScaleRoom(true);
-    events.emplace(kStopOnBorder, "key_up right");
-    const int walkOn = kStopOnBorder + kBorderStand, frames = walkOn + 120;
-    events.emplace(walkOn, "key_down right");
-    const auto r = RunScript(dir, e2e::PlayScript(std::move(events), frames), frames);
+    Route route = RouteToTheScaleRoom(true);
+    route.In(4).emplace(kStopOnBorder, "key_up right");
+    route.In(4).emplace(kStopOnBorder + kBorderStand, "key_down right");
+    // The run: to the border (frame 1482 as the route runs today), the stand, 2 s of walking on.
+    const int frames = 1482 + kBorderStand + 120;
+    const auto r = RunScript(dir, route.Script(frames), frames);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string log = ReadFile(dir / "log.txt");
     EXPECT_EQ(CountOf(log, " W "), 0) << log;
-    EXPECT_EQ(LinesBetween(log, "Current level", kStopOnBorder, walkOn), 1)
+    const int stop = FrameOf(log, "Current level: Level4") + kStopOnBorder, walkOn = stop + kBorderStand;
+    EXPECT_EQ(LinesBetween(log, "Current level", stop, walkOn), 1)
         << "its centre crossed once; the grown body astride the border switches nothing more" << log;
     EXPECT_EQ(CountOf(log, "Current level: Level5"), 1) << log;
     EXPECT_EQ(CountOf(log, "Current level: Level4"), 1) << "never back to the scale room";

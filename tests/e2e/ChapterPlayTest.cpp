@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kFrames = 640;
 constexpr int kRun = 130;   // the opening conversation is over by then
-constexpr int kDeath = 495; // just after the spikes of Level2: let go of the key
+constexpr int kDeath = 117; // frames into Level2, just after its spikes: let go of the key
 
 TEST(ChapterPlay, ANewGameRunsIntoLevel2SavesDiesOnTheHazardAndRespawnsAtTheSavePoint) {
     const auto dir = e2e::TestFolder("chapter-play");
@@ -22,10 +22,13 @@ TEST(ChapterPlay, ANewGameRunsIntoLevel2SavesDiesOnTheHazardAndRespawnsAtTheSave
     // save point's and the first death's) and do nothing else. Run right once the opening
     // conversation is over, jump the spike pit of Level1, cross into Level2, touch its save point and
     // run on into its spikes. Frames are 1/60 s.
-    std::multimap<int, std::string> events = {{10, "key_down return"},      {12, "key_up return"},
-                                              {kRun, "key_down right"},     {kRun + 147, "key_down space"},
-                                              {kRun + 159, "key_up space"}, {kDeath, "key_up right"}};
-    WriteText(dir / "play.txt", e2e::PlayScript(std::move(events), kFrames));
+    std::multimap<int, std::string> events = {{10, "key_down return"},
+                                              {12, "key_up return"},
+                                              {kRun, "key_down right"},
+                                              {kRun + 147, "key_down space"},
+                                              {kRun + 159, "key_up space"}};
+    WriteText(dir / "play.txt",
+              e2e::PlayScript(std::move(events), kFrames, {{"Level2", {{kDeath, "key_up right"}}}}));
     const std::string args = "--headless --frames " + std::to_string(kFrames) + " --dt 0.0166667 --seed 0" +
                              " --input " + (dir / "play.txt").string() + " --data-dir " +
                              (dir / "data").string() + " --log-file " + (dir / "log.txt").string() +

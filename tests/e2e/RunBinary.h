@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace e2e {
 
@@ -54,16 +55,32 @@ inline int CountOf(const std::string& text, const std::string& part) {
     return n;
 }
 
-// An input script of `events` (frame -> event) for a run of `frames` frames, with "x" tapped every 8
-// frames from frame 20: any key dismisses a conversation line, and x is bound to nothing else.
-inline std::string PlayScript(std::multimap<int, std::string> events, int frames) {
+// The moves made in one room: their frames count from the frame of the log line that says the
+// room was entered (a wait_log checkpoint), so a change in an earlier room does not shift them.
+struct RoomMoves {
+    std::string room;                       // "Level2": waits for "Current level: Level2"
+    std::multimap<int, std::string> events; // frames after that line's frame (from 1) -> event
+};
+
+// An input script of `events` (engine frame -> event) for a run of `frames` frames, with "x" tapped
+// every 8 frames from frame 20 (any key dismisses a conversation line, and x is bound to nothing
+// else), then the moves of each room, in the order the route enters them.
+inline std::string PlayScript(std::multimap<int, std::string> events, int frames,
+                              const std::vector<RoomMoves>& rooms = {}) {
     for (int frame = 20; frame < frames; frame += 8) {
         events.emplace(frame, "key_down x");
         events.emplace(frame + 1, "key_up x");
     }
     std::string script;
-    for (const auto& [frame, event] : events)
-        script += std::to_string(frame) + " " + event + "\n";
+    const auto add = [&script](const std::multimap<int, std::string>& timeline) {
+        for (const auto& [frame, event] : timeline)
+            script += std::to_string(frame) + " " + event + "\n";
+    };
+    add(events);
+    for (const RoomMoves& room : rooms) {
+        script += "wait_log Current level: " + room.room + "\n";
+        add(room.events);
+    }
     return script;
 }
 

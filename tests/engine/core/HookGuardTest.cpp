@@ -36,10 +36,10 @@ protected:
     void Start() override {
         Maybe("Start");
         if (hook == "Routine") StartRoutine(ThrowAfterAFrame());
-        if (hook == "delayed call") engine().tweens().DelayedCall(0, [] { throw std::logic_error("late"); });
+        if (hook == "delayed call")
+            bb::TweenManager::Of(engine()).DelayedCall(0, [] { throw std::logic_error("late"); });
         if (hook == "tween callback") {
-            engine()
-                .tweens()
+            bb::TweenManager::Of(engine())
                 .To([this] { return value; }, [this](float v) { value = v; }, 1, 0.01f)
                 .OnComplete([] { throw std::logic_error("late"); });
         }
@@ -102,6 +102,7 @@ protected:
     void SetUp() override {
         Log::Reset();
         Log::SetStderrEnabled(false);
+        engine.AddSystem(std::make_unique<TweenManager>());
         Log::Subscribe([this](const LogMessage& m) {
             if (m.level == LogLevel::Exception) exceptions.push_back(m);
             if (m.level == LogLevel::Warning) warnings.push_back(m.text);

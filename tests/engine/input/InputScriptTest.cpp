@@ -99,12 +99,43 @@ TEST(InputScript, BadLineFailsTheWholeParseWithLineAndReason) {
         {"99999999999999999999 quit", "line 1: frame '99999999999999999999' is not a non-negative integer"},
         {"key_down a", "line 1: frame 'key_down' is not a non-negative integer"},
         {"7 # only a frame", "line 1: missing event after the frame"},
+        {"wait_log", "line 1: wait_log: missing TEXT"},
+        {"1 quit\n  wait_log   # a comment is no text", "line 2: wait_log: missing TEXT"},
+        {"3 wait_log Current level", "line 1: wait_log takes no frame: it stands on a line of its own"},
+        {"wait_log ready\n0 quit", "line 2: frame 0 after a wait_log: frames after a checkpoint count from "
+                                   "1, the frame after its line"},
+        {"1 quit\nwait_log ready\n5 quit\n4 quit",
+         "line 4: frame 4 comes after frame 5; frames must not go backwards"},
+        {"wait_log ready\nwait_logs x", "line 2: frame 'wait_logs' is not a non-negative integer"},
     };
     for (const BadLine& c : cases) {
         InputScriptResult r = ParseInputScript(c.text);
         EXPECT_EQ(r.error, c.error) << c.text;
         EXPECT_TRUE(r.events.empty()) << c.text;
+        EXPECT_TRUE(r.checkpoints.empty()) << c.text;
     }
+}
+
+TEST(InputScript, EachWaitLogStartsASectionWhoseFramesCountAgainFromOne) {
+    const char* text = "1 key_down right\n"
+                       "90 key_down space\n"
+                       "wait_log   Current level: Level2   # spaces around the text are not part of it\n"
+                       "1 key_up space\n"
+                       "12 key_up right\n"
+                       "\twait_log Reset level\r\n"
+                       "3 quit\n";
+    InputScriptResult r = ParseInputScript(text);
+    ASSERT_TRUE(r.ok()) << r.error;
+    using T = InputEventType;
+    const std::vector<ScriptedEvent> expected = {
+        {1, Ev(T::KeyDown, "right"), 0},
+        {90, Ev(T::KeyDown, "space"), 0},
+        {1, Ev(T::KeyUp, "space"), 1},
+        {12, Ev(T::KeyUp, "right"), 1},
+        {3, Ev(T::Quit), 2},
+    };
+    EXPECT_EQ(r.events, expected);
+    EXPECT_EQ(r.checkpoints, (std::vector<std::string>{"Current level: Level2", "Reset level"}));
 }
 
 TEST(InputScript, SameFrameTwiceAndLargeFramesAreFine) {

@@ -1,7 +1,5 @@
 #include "engine/render/MaterialLibrary.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/TransitionRenderFeature.h"
-#include "engine/render/null/NullRenderDevice.h"
 #include "game/effects/RenderFeatureManager.h"
 #include "game/framework/Seams.h"
 #include "game/support/PlayerWorld.h"
@@ -105,7 +103,6 @@ TEST_F(RoleTest, AfterTheBossIsDefeatedADeathEndsTheGameWithoutCountingOrDying) 
 
 TEST_F(RoleTest, WithThePipelineTheRespawnWaitsForTheCoveredScreenAndASecondTransitionIsRefused) {
     MakeWorld();
-    engine->AddSystem(std::make_unique<bb::RenderSystem>(std::make_unique<bb::NullRenderDevice>()));
     auto* effects = engine->CreateObject("RenderFeatureManager")->AddComponent<game::RenderFeatureManager>();
     effects->transitionMaterial = bb::MaterialLibrary::Get("Transition");
     effects->renderFeature = nullptr;

@@ -1,13 +1,16 @@
 #pragma once
 // GameTest: a fixture for game tests. Each test gets a fresh data folder under the build tree, a
 // captured log, and the process-wide state (preferences, the menu's login, the seams) as at
-// start-up. MakeEngine() makes an engine on the project's assets; everything of a run (managers,
-// event hub, cameras, screen) lives in that engine, so each engine starts clean.
+// start-up. MakeEngine() makes an engine on the project's assets, with the tween manager game code
+// needs or with every standard system; everything of a run (managers, event hub, cameras, screen)
+// lives in that engine, so each engine starts clean.
 
 #include "engine/core/Engine.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Log.h"
 #include "engine/io/Preferences.h"
+#include "engine/systems/StandardSystems.h"
+#include "engine/tween/TweenManager.h"
 #include "game/framework/EventHandler.h"
 #include "game/framework/Seams.h"
 #include "game/ui/MenuUI.h"
@@ -65,9 +68,21 @@ protected:
         bb::Preferences::Reset();
     }
 
+    // Which systems MakeEngine adds: the tween manager alone (tests add the systems they need), or
+    // the standard systems of a headless run, less the diagnostics GUI and the synthesized clips
+    // (slow to make for every world, and read by no rule of the game).
+    enum class Systems { Tweens, Standard };
     // An engine on the project's assets; with `persistent`, its start scene loaded as the game does.
-    bb::Engine& MakeEngine(const char* persistent = nullptr) {
+    bb::Engine& MakeEngine(const char* persistent = nullptr, Systems systems = Systems::Tweens) {
         engine = std::make_unique<bb::Engine>();
+        if (systems == Systems::Standard) {
+            bb::StandardSystemsConfig config;
+            config.gui = false;
+            config.synthesizeClips = false;
+            EXPECT_TRUE(bb::AddStandardSystems(*engine, std::move(config)).ok());
+        } else {
+            engine->AddSystem(std::make_unique<bb::TweenManager>());
+        }
         if (persistent != nullptr) {
             EXPECT_TRUE(engine->LoadPersistentScene(persistent));
         }

@@ -1,14 +1,14 @@
 #pragma once
-// PlayerWorld: a GameTest with a small world built in code: input and physics systems, a floor on
-// the "Ground" layer, the game and save managers, and a player manager with its character (rigid
-// body, collider, skeleton, animation, movement, Player), tuned like the game's.
+// PlayerWorld: a GameTest with a small world built in code: the standard systems of a headless run,
+// a floor on the "Ground" layer, the game and save managers, and a player manager with its
+// character (rigid body, collider, skeleton, animation, movement, Player), tuned like the game's.
 
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody2D.h"
+#include "engine/systems/StandardSystems.h"
 #include "game/framework/GameManager.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/player/Player.h"
@@ -22,12 +22,11 @@ namespace gametest {
 
 class PlayerWorld : public GameTest {
 protected:
-    // The engine with input and physics, the managers, a floor whose top is y = 0, and the
+    // The engine with the standard systems, the managers, a floor whose top is y = 0, and the
     // character at `start` (local to the player manager at the origin).
     void MakeWorld(bb::Vec3 start = {0, 0, 0}) {
-        bb::Engine& e = MakeEngine();
-        input = &e.AddSystem(std::make_unique<bb::InputSystem>());
-        e.AddSystem(std::make_unique<bb::PhysicsSystem>());
+        bb::Engine& e = MakeEngine(nullptr, Systems::Standard);
+        input = e.GetSystem<bb::InputSystem>();
         e.CreateObject("GameManager")->AddComponent<game::GameManager>();
         saves = e.CreateObject("SaveLoadManager")->AddComponent<game::SaveLoadManager>();
         MakeBox("Floor", {0, -0.5f}, {40, 1}, "Ground");
