@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/CrashHandler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/FrameStats.h"
@@ -12,6 +13,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/systems/StandardSystems.h"
+#include "game/diagnostics/LogConsoleToggle.h"
 
 #include <chrono>
 #include <cstdio>
@@ -25,6 +27,15 @@ namespace {
 int Fail(const std::string& message) {
     std::fprintf(stderr, "bugbound: %s\n", message.c_str());
     return 2;
+}
+
+void ShowConsole(bb::Engine& engine) {
+    auto* toggle = engine.FindObjectOfType<game::LogConsoleToggle>();
+    if (toggle != nullptr) {
+        toggle->SetShown(true);
+    } else {
+        bb::Log::Warning("--console: the scene has no log console");
+    }
 }
 
 bool ScreenshotFolderExists(const std::string& file) {
@@ -61,6 +72,7 @@ int Application::Run() {
     if (!o.logFile.empty() && !bb::Log::OpenFile(o.logFile))
         return Fail("--log-file: cannot write " + o.logFile);
     if (!o.dataDir.empty()) bb::DataFolder::SetOverride(o.dataDir);
+    CrashHandler::Install(bb::DataFolder::Path());
     if (!o.screenshot.empty() && !ScreenshotFolderExists(o.screenshot)) {
         return Fail("--screenshot: no folder for " + o.screenshot);
     }
@@ -110,6 +122,7 @@ int Application::Run() {
 
     bb::Log::Info("Bugbound starting{}", o.headless ? " (headless)" : "");
     if (!engine.LoadPersistentScene(o.scene)) return 1;
+    if (o.console) ShowConsole(engine);
 
     const int refresh = render.device().displayRefreshRate();
     bb::FramePacer pacer({!o.headless, render.device().presentWaitsForVsync(), o.fps,

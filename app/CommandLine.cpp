@@ -11,6 +11,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     CLI::App cli{"Bugbound: a side-view puzzle platformer", "bugbound"};
     cli.add_flag("--headless", o.headless, "Run without a window or audio device");
     cli.add_flag("--verbose", o.verbose, "Show info lines on stderr too, not only warnings and errors");
+    cli.add_flag("--console", o.console, "Show the on-screen log console from the start (F12 toggles it)");
     cli.add_option("--frames", o.frames, "Stop after N frames and exit 0")
         ->check(CLI::Range(std::uint64_t{1}, std::uint64_t{1000000000}));
     cli.add_option("--dt", o.dt, "Fixed frame time in seconds instead of the clock")

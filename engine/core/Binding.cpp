@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/SceneObject.h"
 #include "engine/io/Log.h"
 
@@ -20,7 +21,7 @@ bool Binding::Invoke(const Json& argument) const {
     for (const auto& c : object->components()) {
         if (!typeName.empty() && !c->type().IsA(typeName)) continue;
         if (const OperationInfo* op = c->type().FindOperation(opName)) {
-            op->invoke(*c, argument);
+            HookGuard::Run(*c, opName, [&] { op->invoke(*c, argument); });
             return true;
         }
     }

@@ -72,10 +72,14 @@ protected:
     virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
+    // True for a component the game cannot go on without (singletons, managers): exceptions from
+    // its per-frame hooks never disable it (see HookGuard).
+    virtual bool keepsRunningAfterFaults() const { return false; }
 
 private:
     friend class Engine;
     friend class SceneObject;
+    friend class HookGuard;
     friend struct HookAccess;
     friend struct internal::ComponentListAccess;
 
@@ -88,6 +92,14 @@ private:
     bool m_started = false;
     bool m_destroyPending = false;
     std::uint8_t m_hooks = kHookAll;
+    // What HookGuard counts of this component's exceptions.
+    struct Faults {
+        int frameFaults = 0; // thrown by per-frame hooks
+        int reported = 0;
+        int held = 0; // not reported since the last report (rate limit)
+        double lastReport = 0;
+    };
+    Faults m_faults;
 };
 
 } // namespace bb

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/internal/ComponentLists.h"
 #include "engine/core/internal/ObjectCopier.h"
@@ -148,7 +149,7 @@ void Engine::RunStarts() {
             continue;
         }
         c->m_started = true;
-        c->Start();
+        HookGuard::Run(*c, "Start", [c] { c->Start(); });
     }
 }
 
@@ -162,7 +163,9 @@ void Engine::RunFixedSteps() {
         m_time.deltaTime = m_time.fixedDeltaTime;
         m_lists->ForEach(
             internal::ComponentLists::FixedUpdate, [](Component& c) { return Updatable(c); },
-            [](Component& c) { c.FixedUpdate(); });
+            [](Component& c) {
+                HookGuard::Run(c, "FixedUpdate", HookRepeat::EveryFrame, [&c] { c.FixedUpdate(); });
+            });
         for (auto& s : m_systems)
             s->FixedStep(*this);
         m_time.inFixedStep = false;
@@ -173,13 +176,15 @@ void Engine::RunFixedSteps() {
 void Engine::RunUpdates() {
     m_lists->ForEach(
         internal::ComponentLists::Update, [](Component& c) { return Updatable(c); },
-        [](Component& c) { c.Update(); });
+        [](Component& c) { HookGuard::Run(c, "Update", HookRepeat::EveryFrame, [&c] { c.Update(); }); });
 }
 
 void Engine::RunLateUpdates() {
     m_lists->ForEach(
         internal::ComponentLists::LateUpdate, [](Component& c) { return Updatable(c); },
-        [](Component& c) { c.LateUpdate(); });
+        [](Component& c) {
+            HookGuard::Run(c, "LateUpdate", HookRepeat::EveryFrame, [&c] { c.LateUpdate(); });
+        });
 }
 
 void Engine::Quit() {
@@ -193,7 +198,8 @@ void Engine::Quit() {
         if (o->m_dead || !o->activeInHierarchy()) continue;
         for (std::size_t k = 0; k < o->m_components.size(); ++k) {
             Component* c = o->m_components[k].get();
-            if (c->isActiveAndEnabled()) c->OnApplicationQuit();
+            if (c->isActiveAndEnabled())
+                HookGuard::Run(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
         }
     }
     m_files->Flush(); // nothing asked for is lost at a clean quit
@@ -211,18 +217,18 @@ void Engine::OnComponentAttached(Component* c) {
 void Engine::Activate(Component* c) {
     if (!c->m_awoken) {
         c->m_awoken = true;
-        c->Awake();
+        HookGuard::Run(*c, "Awake", [c] { c->Awake(); });
     }
     if (c->m_enabled && !c->m_enabledCalled && !c->m_destroyPending && c->m_object->activeInHierarchy()) {
         c->m_enabledCalled = true;
-        c->OnEnable();
+        HookGuard::Run(*c, "OnEnable", [c] { c->OnEnable(); });
     }
 }
 
 void Engine::Deactivate(Component* c) {
     if (!c->m_enabledCalled) return;
     c->m_enabledCalled = false;
-    c->OnDisable();
+    HookGuard::Run(*c, "OnDisable", [c] { c->OnDisable(); });
 }
 
 void Engine::Adopt(SceneObject* root) {
@@ -353,7 +359,7 @@ void Engine::DestroyComponentNow(Component* c) {
     Deactivate(c);
     if (c->m_awoken) {
         c->m_awoken = false;
-        c->OnDestroy();
+        HookGuard::Run(*c, "OnDestroy", [c] { c->OnDestroy(); });
     }
     m_routines->StopOwnedByComponent(c->handle());
 }

@@ -52,12 +52,12 @@ GuiSystem::~GuiSystem() {
 
 bool GuiSystem::AttachRenderer(SDL_Window* window, SDL_Renderer* renderer) {
     DetachRenderer();
-    if (!window || !renderer || !ImGui_ImplSDL2_InitForSDLRenderer(window)) {
+    if (!renderer || (window && !ImGui_ImplSDL2_InitForSDLRenderer(window))) {
         Log::Error("GUI: cannot attach to the window; the GUI will not be drawn");
         return false;
     }
     if (!ImGui_ImplSDLRenderer_Init(renderer)) {
-        ImGui_ImplSDL2_Shutdown();
+        if (window) ImGui_ImplSDL2_Shutdown();
         Log::Error("GUI: cannot attach to the renderer; the GUI will not be drawn");
         return false;
     }
@@ -69,7 +69,7 @@ bool GuiSystem::AttachRenderer(SDL_Window* window, SDL_Renderer* renderer) {
 void GuiSystem::DetachRenderer() {
     if (!m_renderer) return;
     ImGui_ImplSDLRenderer_Shutdown();
-    ImGui_ImplSDL2_Shutdown();
+    if (m_window) ImGui_ImplSDL2_Shutdown();
     m_window = nullptr;
     m_renderer = nullptr;
 }
@@ -81,7 +81,7 @@ bool GuiSystem::ProcessEvent(const SDL_Event& event) {
     const bool mouse = event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
                        event.type == SDL_MOUSEBUTTONUP || event.type == SDL_MOUSEWHEEL;
     const bool keyboard = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP || event.type == SDL_TEXTINPUT;
-    return (mouse && io.WantCaptureMouse) || (keyboard && io.WantCaptureKeyboard);
+    return (mouse && io.WantCaptureMouse) || (keyboard && io.WantTextInput);
 }
 
 int GuiSystem::AddWindow(std::function<void()> draw) {
@@ -95,6 +95,10 @@ void GuiSystem::RemoveWindow(int id) {
 
 bool GuiSystem::wantsPointer() const {
     return m_frames > 0 && ImGui::GetIO().WantCaptureMouse;
+}
+
+bool GuiSystem::wantsKeyboard() const {
+    return m_frames > 0 && ImGui::GetIO().WantTextInput;
 }
 
 ImDrawData* GuiSystem::drawData() const {
@@ -121,8 +125,8 @@ void GuiSystem::FeedInput(Engine& engine) {
 }
 
 void GuiSystem::AfterLateUpdate(Engine& engine) {
-    if (m_renderer) {
-        ImGui_ImplSDLRenderer_NewFrame();
+    if (m_renderer) ImGui_ImplSDLRenderer_NewFrame();
+    if (m_window) {
         ImGui_ImplSDL2_NewFrame();
         ImGui::GetIO().DeltaTime = std::max(engine.time().unscaledDeltaTime, 1e-4f);
     } else {

@@ -1,5 +1,6 @@
 #include "engine/io/Log.h"
 
+#include "engine/diagnostics/StackTrace.h"
 #include "engine/io/internal/SystemError.h"
 
 #include <algorithm>
@@ -30,6 +31,7 @@ struct LogState {
     LogLevel stderrLevel = LogLevel::Info;
     std::FILE* file = nullptr;
     std::string filePath;
+    void (*lineObserver)(std::string_view) = nullptr;
     std::vector<LogMessage> queued;
     std::size_t droppedFromQueue = 0;
     std::thread::id mainThread;
@@ -65,6 +67,7 @@ bool IsMainThread(LogState& s) {
 
 // Lock held.
 void WriteSinksLocked(LogState& s, LogLevel level, const std::string& lines) {
+    if (s.lineObserver != nullptr) s.lineObserver(lines);
     if (s.stderrEnabled && level >= s.stderrLevel) {
         std::fwrite(lines.data(), 1, lines.size(), stderr);
         std::fflush(stderr);
@@ -80,13 +83,14 @@ void WriteSinksLocked(LogState& s, LogLevel level, const std::string& lines) {
     const LogMessage failure{
         LogLevel::Error,
         fmt::format("Log file {} closed: write failed: {}", s.filePath, internal::ErrnoText(error)),
-        s.frame.load(std::memory_order_relaxed)};
+        s.frame.load(std::memory_order_relaxed),
+        {}};
     const std::string failureLines = Log::FormatLines(failure);
     std::fwrite(failureLines.data(), 1, failureLines.size(), stderr);
 }
 
 void WriteSinks(LogState& s, LogLevel level, const std::string& text) {
-    const LogMessage message{level, text, s.frame.load(std::memory_order_relaxed)};
+    const LogMessage message{level, text, s.frame.load(std::memory_order_relaxed), {}};
     std::lock_guard lock(s.mutex);
     WriteSinksLocked(s, level, Log::FormatLines(message));
 }
@@ -134,7 +138,8 @@ void Deliver(LogState& s, LogMessage message) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
-    LogMessage message{level, std::string(text), s.frame.load(std::memory_order_relaxed)};
+    LogMessage message{level, std::string(text), s.frame.load(std::memory_order_relaxed), {}};
+    if (level == LogLevel::Error || level == LogLevel::Exception) message.stackTrace = StackTrace::Capture();
     const std::string lines = FormatLines(message);
     {
         std::lock_guard lock(s.mutex);
@@ -240,6 +245,12 @@ bool Log::OpenFile(const std::filesystem::path& path) {
     return false;
 }
 
+void Log::SetLineObserver(void (*observer)(std::string_view lines)) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.lineObserver = observer;
+}
+
 void Log::CloseFile() {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
@@ -261,6 +272,7 @@ void Log::Reset() {
         if (s.file != nullptr) std::fclose(s.file);
         s.file = nullptr;
         s.filePath.clear();
+        s.lineObserver = nullptr;
         s.stderrEnabled = true;
         s.stderrLevel = LogLevel::Info;
         s.queued.clear();
@@ -303,6 +315,15 @@ std::string Log::FormatLines(const LogMessage& message) {
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
         out += "  ";
+    }
+    std::string_view trace = message.stackTrace;
+    while (!trace.empty()) {
+        const std::size_t end = trace.find('\n');
+        out += "    at ";
+        out += trace.substr(0, end);
+        out += '\n';
+        if (end == std::string_view::npos) break;
+        trace.remove_prefix(end + 1);
     }
     return out;
 }

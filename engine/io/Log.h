@@ -10,7 +10,9 @@
 //     <frame> <L> <first line of the message>
 //       <each further line, indented by two spaces>
 // with L = I (info), W (warning) or E (error, assert, exception). A single trailing newline of the
-// message is dropped and a '\r' before a line break is removed.
+// message is dropped and a '\r' before a line break is removed. Errors and exceptions carry the
+// stack of the code that logged them (StackTrace), written after the message as lines
+//         at <function> (<file>:<line>)
 
 #include <cstdint>
 #include <filesystem>
@@ -29,6 +31,7 @@ struct LogMessage {
     LogLevel level = LogLevel::Info;
     std::string text;        // as logged, line breaks included
     std::uint64_t frame = 0; // the engine frame current when it was logged
+    std::string stackTrace;  // errors and exceptions: the logging code's stack, a frame a line
 };
 
 class Log {
@@ -103,6 +106,10 @@ public:
     // Starts writing every message to `path`, truncating it, flushing after each line; closes a
     // previously open file first. On failure logs an error (to stderr and subscribers) and returns false.
     static bool OpenFile(const std::filesystem::path& path);
+    // Also hands every message's sink lines, of every level, to `observer` (nullptr: none), under the
+    // sinks' lock: it must be quick and must not log. For a crash handler's record of the last lines.
+    static void SetLineObserver(void (*observer)(std::string_view lines));
+
     // Stops the file sink; does nothing if none is open.
     static void CloseFile();
     static bool IsFileOpen();

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HookGuard.h"
 #include "engine/io/Log.h"
 
 namespace bb {
@@ -92,11 +93,8 @@ bool JavaBridge::Deliver(Engine& engine, const HostMessage& message) {
     for (Ref<Component>& ref : receivers) {
         Component* c = ref.get(); // an earlier receiver may have destroyed it
         if (!c) continue;
-        try {
-            c->type().FindOperation(message.method)->invoke(*c, argument);
-        } catch (const std::exception& e) {
-            Log::Exception("Host message {} on \"{}\" failed: {}", message.method, message.object, e.what());
-        }
+        HookGuard::Run(*c, message.method,
+                       [&] { c->type().FindOperation(message.method)->invoke(*c, argument); });
     }
     return true;
 }

@@ -20,11 +20,13 @@ namespace bb {
 
 namespace {
 
-// The device the run draws on; a window is made here as the SDL device it is, so the window's input
-// and the GUI can reach the window and its renderer without asking the device what it is.
+// The device the run draws on; a window, or a headless screenshot's surface, is made here as the SDL
+// device it is, so the window's input and the GUI can reach the window and its renderer without
+// asking the device what it is.
 struct Device {
     std::unique_ptr<RenderDevice> device;
-    SdlRenderDevice* windowed = nullptr; // set for a window
+    SdlRenderDevice* windowed = nullptr;  // set for a window
+    SdlRenderDevice* offscreen = nullptr; // set for a surface
 };
 
 Device MakeDevice(const Engine& engine, const StandardSystemsConfig& config, std::string& error) {
@@ -38,8 +40,14 @@ Device MakeDevice(const Engine& engine, const StandardSystemsConfig& config, std
         SdlRenderDevice* windowed = window.get();
         return {std::move(window), windowed};
     }
-    device.backend = config.offscreenPixels ? RenderBackend::Surface : RenderBackend::Null;
-    return {CreateRenderDevice(device, error), nullptr};
+    if (config.offscreenPixels) {
+        std::unique_ptr<SdlRenderDevice> surface =
+            SdlRenderDevice::CreateSurface(config.width, config.height, error);
+        SdlRenderDevice* offscreen = surface.get();
+        return {std::move(surface), nullptr, offscreen};
+    }
+    device.backend = RenderBackend::Null;
+    return {CreateRenderDevice(device, error), nullptr, nullptr};
 }
 
 std::unique_ptr<AudioSystem> MakeAudio(const Engine& engine, const StandardSystemsConfig& config) {
@@ -88,6 +96,9 @@ StandardSystems AddStandardSystems(Engine& engine, StandardSystemsConfig config)
     added.ui = &engine.AddSystem(std::make_unique<UiOverlay>(*added.events, *added.render));
     if (config.gui) added.gui = &AddGui(engine, config, added);
     if (device.windowed != nullptr) AddWindowInput(*added.input, added.gui, *device.windowed);
+    // A headless screenshot shows the GUI too; its input is the engine's.
+    if (device.offscreen != nullptr && added.gui != nullptr)
+        added.gui->AttachRenderer(nullptr, device.offscreen->sdlRenderer());
     return added;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/tween/Sequence.h"
 
+#include "engine/core/HookGuard.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/internal/TweenRecord.h"
 
@@ -59,7 +60,7 @@ Sequence Sequence::InsertCallback(float atTime, std::function<void()> fn) {
     if (!s) return *this;
     SequenceItem item;
     item.at = std::max(0.0f, atTime);
-    item.callback = std::move(fn);
+    item.callback = HookGuard::Wrap("tween callback", std::move(fn));
     s->duration = std::max(s->duration, item.at);
     s->items.push_back(std::move(item));
     return *this;

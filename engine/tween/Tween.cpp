@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/core/HookGuard.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/internal/TweenRecord.h"
 
@@ -9,6 +10,10 @@
 namespace bb {
 
 using internal::TweenRecord;
+
+namespace {
+constexpr std::string_view kCallbackHook = "tween callback";
+}
 
 TweenRecord* Tween::record() const {
     return m_manager ? m_manager->Find(m_slot, m_generation) : nullptr;
@@ -45,17 +50,17 @@ Tween Tween::SetTarget(Handle target) {
 }
 
 Tween Tween::OnComplete(std::function<void()> fn) {
-    if (TweenRecord* r = record()) r->onComplete = std::move(fn);
+    if (TweenRecord* r = record()) r->onComplete = HookGuard::Wrap(kCallbackHook, std::move(fn));
     return *this;
 }
 
 Tween Tween::OnStepComplete(std::function<void()> fn) {
-    if (TweenRecord* r = record()) r->onStepComplete = std::move(fn);
+    if (TweenRecord* r = record()) r->onStepComplete = HookGuard::Wrap(kCallbackHook, std::move(fn));
     return *this;
 }
 
 Tween Tween::OnUpdate(std::function<void()> fn) {
-    if (TweenRecord* r = record()) r->onUpdate = std::move(fn);
+    if (TweenRecord* r = record()) r->onUpdate = HookGuard::Wrap(kCallbackHook, std::move(fn));
     return *this;
 }
 

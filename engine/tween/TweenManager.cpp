@@ -1,6 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/HookGuard.h"
 #include "engine/io/Log.h"
 #include "engine/tween/internal/TweenPlayer.h"
 #include "engine/tween/internal/TweenPool.h"
@@ -128,7 +129,7 @@ Tween TweenManager::DelayedCall(float seconds, std::function<void()> fn, bool ig
     r.ease = Ease::Linear;
     r.duration = std::max(0.0f, seconds);
     r.ignoreTimeScale = ignoreTimeScale;
-    r.access = std::move(fn);
+    r.access = HookGuard::Wrap("delayed call", std::move(fn));
     return Create(std::move(r));
 }
 

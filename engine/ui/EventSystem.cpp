@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/HookGuard.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -32,16 +33,29 @@ template <class H> SceneObject* FindHandler(SceneObject* start) {
     return nullptr;
 }
 
+// The hook name of a handler interface, for reports of its exceptions.
+template <class H> constexpr std::string_view HookOf() {
+    if constexpr (std::is_same_v<H, IPointerDownHandler>) return "OnPointerDown";
+    if constexpr (std::is_same_v<H, IPointerUpHandler>) return "OnPointerUp";
+    if constexpr (std::is_same_v<H, IPointerClickHandler>) return "OnPointerClick";
+    if constexpr (std::is_same_v<H, IBeginDragHandler>) return "OnBeginDrag";
+    if constexpr (std::is_same_v<H, IDragHandler>) return "OnDrag";
+    if constexpr (std::is_same_v<H, IEndDragHandler>) return "OnEndDrag";
+    if constexpr (std::is_same_v<H, IScrollHandler>) return "OnScroll";
+    return "pointer handler";
+}
+
 // Calls every H on `target`. Handlers are listed first, so one that changes the object's
 // components does not disturb the loop.
 template <class H, class Fn> void Execute(SceneObject* target, Fn fn) {
     if (!target) return;
-    std::vector<H*> handlers;
+    std::vector<std::pair<Component*, H*>> handlers;
     for (const auto& c : target->components()) {
-        if (auto* h = dynamic_cast<H*>(c.get()); h && c->isActiveAndEnabled()) handlers.push_back(h);
+        if (auto* h = dynamic_cast<H*>(c.get()); h && c->isActiveAndEnabled())
+            handlers.emplace_back(c.get(), h);
     }
-    for (H* h : handlers)
-        fn(*h);
+    for (auto [c, h] : handlers)
+        HookGuard::Run(*c, HookOf<H>(), [&] { fn(*h); });
 }
 
 } // namespace

@@ -1,6 +1,11 @@
 #pragma once
 // UiEvent: a list of C++ listeners of a widget event (a click, a value change), run in the order
 // added. Listeners may add or remove listeners while it runs; the change applies from the next Invoke.
+// A listener belongs to the component whose hook added it: its exceptions are reported under that
+// component's name (HookGuard), and the other listeners still run.
+
+#include "engine/core/Component.h"
+#include "engine/core/HookGuard.h"
 
 #include <functional>
 #include <utility>
@@ -14,7 +19,7 @@ public:
 
     // Adds a listener; the id removes it.
     int AddListener(Listener listener) {
-        m_listeners.push_back({++m_lastId, std::move(listener)});
+        m_listeners.push_back({++m_lastId, Guarded(std::move(listener))});
         return m_lastId;
     }
     void RemoveListener(int id) {
@@ -29,6 +34,12 @@ public:
     }
 
 private:
+    static Listener Guarded(Listener listener) {
+        return [owner = Ref<Component>(HookGuard::Running()), listener = std::move(listener)](Args... args) {
+            HookGuard::RunCallback(owner.get(), "UI listener", [&] { listener(args...); });
+        };
+    }
+
     std::vector<std::pair<int, Listener>> m_listeners;
     int m_lastId = 0;
 };

@@ -35,6 +35,8 @@ protected:
     void Awake() override;
     // Marks T as no longer available; an override calls this too.
     void OnApplicationQuit() override;
+    // A manager's exceptions never disable it: whatever it holds would go with it.
+    bool keepsRunningAfterFaults() const override { return true; }
 
 private:
     // T's state for one run, one per engine.

@@ -23,6 +23,7 @@ public:
 
 protected:
     void Awake() override;
+    bool keepsRunningAfterFaults() const override { return true; }
 };
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "engine/core/internal/RoutineScheduler.h"
 
+#include "engine/core/Component.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/io/Log.h"
@@ -37,13 +39,10 @@ Routine::~Routine() {
 }
 
 void Routine::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Log::Exception("Routine stopped by an exception: {}", e.what());
-    } catch (...) {
-        Log::Exception("Routine stopped by an unknown exception");
-    }
+    // The routine stops; its owner goes on.
+    auto* component = entry ? static_cast<Component*>(ResolveHandle(entry->ownerComponent)) : nullptr;
+    auto* object = entry ? static_cast<SceneObject*>(ResolveHandle(entry->ownerObject)) : nullptr;
+    HookGuard::Report(component, object, "Routine", HookRepeat::Once);
     if (entry) entry->stopRequested = true;
 }
 
@@ -82,7 +81,11 @@ void RoutineScheduler::RunStep(RoutineEntry& e) {
     e.wait = WaitKind::None;
     e.running = true;
     std::coroutine_handle<> leaf = std::exchange(e.leaf, {});
+    // Callbacks the routine hands out (tweens, listeners) belong to its component.
+    auto* owner = static_cast<Component*>(ResolveHandle(e.ownerComponent));
+    Component* outer = std::exchange(internal::g_runningHook, owner);
     leaf.resume();
+    internal::g_runningHook = outer;
     e.running = false;
     if (e.root.done() || e.stopRequested) Finish(e);
 }

@@ -1,6 +1,7 @@
 #include "engine/physics/internal/ContactTracker.h"
 
 #include "engine/core/HookAccess.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -240,19 +241,20 @@ void ContactTracker::DispatchSide(const Delivery& d, BoxCollider2D& self, BoxCol
             if (d.trigger) {
                 switch (d.kind) {
                 case Kind::Enter:
-                    HookAccess::TriggerEnter(*c, other);
+                    HookGuard::Run(*c, "OnTriggerEnter2D", [&] { HookAccess::TriggerEnter(*c, other); });
                     break;
                 case Kind::Stay:
-                    HookAccess::TriggerStay(*c, other);
+                    HookGuard::Run(*c, "OnTriggerStay2D", HookRepeat::EveryFrame,
+                                   [&] { HookAccess::TriggerStay(*c, other); });
                     break;
                 case Kind::Exit:
-                    HookAccess::TriggerExit(*c, other);
+                    HookGuard::Run(*c, "OnTriggerExit2D", [&] { HookAccess::TriggerExit(*c, other); });
                     break;
                 }
             } else if (d.kind == Kind::Enter) {
-                HookAccess::CollisionEnter(*c, collision);
+                HookGuard::Run(*c, "OnCollisionEnter2D", [&] { HookAccess::CollisionEnter(*c, collision); });
             } else {
-                HookAccess::CollisionExit(*c, collision);
+                HookGuard::Run(*c, "OnCollisionExit2D", [&] { HookAccess::CollisionExit(*c, collision); });
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "TempFolder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -16,6 +17,18 @@ namespace {
 using test::ReadText;
 using test::TempFolder;
 using test::WriteText;
+
+// `text` without the stack trace lines of errors and exceptions (StackTraceTest looks at those).
+std::string WithoutTraces(const std::string& text) {
+    std::string out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find('\n', at), text.size() - 1);
+        if (text.compare(at, 7, "    at ") != 0) out += text.substr(at, end - at + 1);
+        at = end + 1;
+    }
+    return out;
+}
 
 class LogTest : public ::testing::Test {
 protected:
@@ -58,18 +71,18 @@ TEST_F(LogTest, FileLinesCarryFrameLetterAndMessage) {
         c.write();
     }
     // Flushed per line: readable before the file is closed.
-    EXPECT_EQ(ReadText(file), "0 I info\n"
-                              "1 W warning\n"
-                              "2 E error\n"
-                              "3 E assert\n"
-                              "18446744073709551615 E exception\n"
-                              "5 I braces {} stay as written\n"
-                              "6 W 2 of three\n"
-                              "7 E first\n"
-                              "  second\n"
-                              "  \n"
-                              "  last\n"
-                              "8 I \n");
+    EXPECT_EQ(WithoutTraces(ReadText(file)), "0 I info\n"
+                                             "1 W warning\n"
+                                             "2 E error\n"
+                                             "3 E assert\n"
+                                             "18446744073709551615 E exception\n"
+                                             "5 I braces {} stay as written\n"
+                                             "6 W 2 of three\n"
+                                             "7 E first\n"
+                                             "  second\n"
+                                             "  \n"
+                                             "  last\n"
+                                             "8 I \n");
     Log::CloseFile();
     Log::Info("after close");
     EXPECT_EQ(ReadText(file).find("after close"), std::string::npos);
@@ -103,7 +116,7 @@ TEST_F(LogTest, StderrUsesTheSameLinesAboveItsLevel) {
     Log::Exception("two\nlines");
     Log::SetStderrEnabled(false);
     Log::Error("silenced");
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "7 W shown\n7 E two\n  lines\n");
+    EXPECT_EQ(WithoutTraces(::testing::internal::GetCapturedStderr()), "7 W shown\n7 E two\n  lines\n");
 }
 
 TEST_F(LogTest, SubscribersRunInOrderAndMayChangeTheListDuringDelivery) {
@@ -209,6 +222,21 @@ TEST_F(LogTest, FirstThreadToLogBecomesMainUntilSetMainThread) {
     EXPECT_NE(Record("A"), 0);
     Log::Info("here");
     EXPECT_EQ(seen, std::vector<std::string>{"A:here"});
+}
+
+std::string g_observed;
+
+TEST_F(LogTest, TheLineObserverSeesEverySinkLineOfEveryLevel) {
+    Log::SetStderrLevel(LogLevel::Error);
+    Log::SetLineObserver([](std::string_view lines) { g_observed += lines; });
+    Log::SetFrame(3);
+    Log::Info("one");
+    std::thread([] { Log::Warning("two\nlines"); }).join(); // reaches the sinks at once
+    EXPECT_EQ(g_observed, "3 I one\n3 W two\n  lines\n");
+    Log::Reset();
+    Log::Info("after reset");
+    EXPECT_EQ(g_observed.find("after reset"), std::string::npos);
+    g_observed.clear();
 }
 
 TEST_F(LogTest, ResetRestoresDefaults) {

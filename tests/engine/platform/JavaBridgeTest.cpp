@@ -199,7 +199,7 @@ TEST_F(Bridge, HostMessagesRunOnlyRegisteredOperationsOnAnActiveObjectOfThatName
     engine->Step(kFrame);
     EXPECT_EQ(menu->resets, 1);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("boom"), std::string::npos);
+    EXPECT_EQ(problems[0], "LoginReceiver.Explode on \"MenuUI\" threw std::runtime_error: boom");
 }
 
 TEST_F(Bridge, MessagesPostedOnAnotherThreadArriveInOrderOnTheMainThreadWithinABound) {

@@ -1,9 +1,11 @@
 #include "UiFixture.h"
+#include "engine/io/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Slider.h"
 
 #include <fstream>
+#include <stdexcept>
 
 using namespace bb;
 using bb::test::UiFixture;
@@ -35,6 +37,14 @@ private:
     void Note(const std::string& what) { g_log.push_back(object().name() + ":" + what); }
 };
 BB_REGISTER_COMPONENT(Recorder)
+
+// Throws from its click handler.
+class Faulty : public Component, public IPointerClickHandler {
+    BB_COMPONENT(Faulty)
+public:
+    void OnPointerClick(PointerEventData&) override { throw std::runtime_error("broken click"); }
+};
+BB_REGISTER_COMPONENT(Faulty)
 
 class EventRouting : public UiFixture {
 protected:
@@ -97,6 +107,23 @@ TEST_F(EventRouting, ADragBeginsOnlyAfterThePointerMovesPastTheThreshold) {
     Frame({MouseMove(700, 100), MouseUp()}); // released off the widget: no click after a drag
     EXPECT_EQ(g_log, (std::vector<std::string>{"map:down", "map:begin@112", "map:drag@112", "map:drag@140",
                                                "map:drag@700", "map:up", "map:end"}));
+}
+
+TEST_F(EventRouting, AThrowingHandlerIsReportedByNameAndTheOthersOnTheObjectStillHearTheEvent) {
+    std::vector<std::string> exceptions;
+    Log::SetStderrEnabled(false);
+    const int id = Log::Subscribe([&](const LogMessage& m) {
+        if (m.level == LogLevel::Exception) exceptions.push_back(m.text);
+    });
+    SceneObject* widget = ImageWidget("a", {0, 0, 100, 100});
+    widget->AddComponent<Faulty>();
+    widget->AddComponent<Recorder>();
+    Click(50, 50);
+    Log::Unsubscribe(id);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a:down", "a:up", "a:click"}));
+    EXPECT_EQ(exceptions,
+              (std::vector<std::string>{
+                  "Faulty.OnPointerClick on \"Canvas/a\" threw std::runtime_error: broken click"}));
 }
 
 TEST_F(EventRouting, ClicksNeedTheReleaseOverThePressedWidgetAndScrollGoesUnderTheMouse) {
