@@ -66,7 +66,7 @@ bool ControlInput::Parse(std::string_view text, ControlInput& out, std::string& 
         out.button = internal::MouseButtonIndex(name);
         return true;
     }
-    error = "\"" + std::string(text) + "\" is no input (\"key:NAME\", \"pad:NAME\" or \"mouse:NAME\")";
+    error = fmt::format("\"{}\" is no input (\"key:NAME\", \"pad:NAME\" or \"mouse:NAME\")", text);
     return false;
 }
 
