@@ -1,11 +1,12 @@
 // A new game started from the menu with the keyboard plays the opening conversation, and dismissing
 // its last line records it in the player's save file.
 
+#include "Picture.h"
 #include "RunBinary.h"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+using e2e::Picture;
 using e2e::ReadFile;
 using e2e::RunProgram;
 using e2e::WriteText;
@@ -37,18 +38,17 @@ TEST(Dialogue, KeyPressesPlayTheOpeningConversationToItsEndAndItIsSaved) {
 
 namespace {
 
-// Lit, light and red pixels in a bottom-left-origin box of an ARGB8888 picture.
+// Lit, light and red pixels in a bottom-left-origin box of a picture.
 struct Ink {
     int light = 0, red = 0, lit = 0;
 };
 
-Ink CountInk(SDL_Surface& argb, int x0, int y0, int x1, int y1) {
+Ink CountInk(const Picture& p, int x0, int y0, int x1, int y1) {
     Ink ink;
     for (int y = y0; y < y1; ++y) {
-        const auto* px = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(argb.pixels) +
-                                                                (argb.h - 1 - y) * argb.pitch);
         for (int x = x0; x < x1; ++x) {
-            const int r = (px[x] >> 16) & 0xFF, g = (px[x] >> 8) & 0xFF, b = px[x] & 0xFF;
+            const std::uint32_t px = p.At(x, p.height - 1 - y);
+            const int r = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, b = px & 0xFF;
             if (r + g + b > 150) ++ink.lit;
             if (r + g + b > 500) ++ink.light;
             if (r > 200 && g < 120 && b < 120) ++ink.red;
@@ -68,23 +68,19 @@ TEST(Dialogue, AScreenshotMidLineShowsTheHalfTypedLineWithItsColourAndBothPortra
                                   " --data-dir " + (dir / "data").string() + " --screenshot " + shot.string(),
                               dir);
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    SDL_Surface* png = IMG_Load(shot.string().c_str());
-    ASSERT_NE(png, nullptr) << IMG_GetError();
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(png);
-    ASSERT_NE(argb, nullptr);
-    const Ink typed = CountInk(*argb, 240, 100, 665, 140);
-    const Ink colour = CountInk(*argb, 665, 100, 690, 140);
-    const Ink rest = CountInk(*argb, 715, 100, 1000, 140);
+    const Picture picture = e2e::LoadPicture(shot);
+    ASSERT_EQ(picture.error, "");
+    const Ink typed = CountInk(picture, 240, 100, 665, 140);
+    const Ink colour = CountInk(picture, 665, 100, 690, 140);
+    const Ink rest = CountInk(picture, 715, 100, 1000, 140);
     EXPECT_GT(typed.light, 300) << "the typed part of the line";
     EXPECT_GT(colour.red, 20) << "the word being typed keeps its colour";
     EXPECT_EQ(rest.light + rest.red, 0) << "the end of the line is not typed yet";
-    const Ink speaker = CountInk(*argb, 82, 52, 198, 168);
-    const Ink listener = CountInk(*argb, 1082, 52, 1198, 168);
+    const Ink speaker = CountInk(picture, 82, 52, 198, 168);
+    const Ink listener = CountInk(picture, 1082, 52, 1198, 168);
     EXPECT_GT(speaker.light, 500) << "the speaking side is bright";
     EXPECT_GT(listener.lit, 500) << "the listener's portrait is drawn";
     EXPECT_LT(listener.light, speaker.light / 4) << "the listening side is dimmed but shown";
-    SDL_FreeSurface(argb);
 }
 
 } // namespace

@@ -1,37 +1,25 @@
 // The binary's pictures: a headless run renders offscreen with the software renderer and writes
 // the last frame (or a chosen one) as a PNG of the screen's size.
 
+#include "Picture.h"
 #include "RunBinary.h"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <set>
 
 namespace {
 
-struct Picture {
-    int width = 0, height = 0;
-    std::size_t colours = 0; // distinct colours in it
-};
+using e2e::LoadPicture;
+using e2e::Picture;
 
-Picture Load(const std::filesystem::path& file) {
-    Picture p;
-    SDL_Surface* png = IMG_Load(file.string().c_str());
-    if (!png) return p;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
-    p.width = argb->w;
-    p.height = argb->h;
+// Distinct colours on every other row and column.
+std::size_t Colours(const Picture& p) {
     std::set<std::uint32_t> seen;
-    for (int y = 0; y < argb->h; y += 2) {
-        const auto* row =
-            reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; x += 2)
-            seen.insert(row[x]);
+    for (int y = 0; y < p.height; y += 2) {
+        for (int x = 0; x < p.width; x += 2)
+            seen.insert(p.At(x, y));
     }
-    p.colours = seen.size();
-    SDL_FreeSurface(argb);
-    SDL_FreeSurface(png);
-    return p;
+    return seen.size();
 }
 
 TEST(Screenshot, AHeadlessRunWritesThePictureOfTheTestRoom) {
@@ -45,15 +33,16 @@ TEST(Screenshot, AHeadlessRunWritesThePictureOfTheTestRoom) {
         SCOPED_TRACE(c.extra);
         const auto file = dir / "room.png";
         std::filesystem::remove(file);
-        const auto r = e2e::RunProgram(
-            "--headless --verbose --scene TestRoom --frames 20 --dt 0.0166667 --screenshot " + file.string() + c.extra,
-            dir);
+        const auto r =
+            e2e::RunProgram("--headless --verbose --scene TestRoom --frames 20 --dt 0.0166667 --screenshot " +
+                                file.string() + c.extra,
+                            dir);
         ASSERT_EQ(r.exitCode, 0) << r.err;
         EXPECT_NE(r.err.find("Screenshot of frame 20 written"), std::string::npos) << r.err;
-        const Picture p = Load(file);
+        const Picture p = LoadPicture(file);
         EXPECT_EQ(p.width, c.width);
         EXPECT_EQ(p.height, c.height);
-        EXPECT_GT(p.colours, 20u); // shapes, outlines and their edges: not a blank screen
+        EXPECT_GT(Colours(p), 20u); // shapes, outlines and their edges: not a blank screen
     }
 }
 
@@ -65,7 +54,7 @@ TEST(Screenshot, AChosenFrameIsTakenAndARunTooShortForItFails) {
                              dir);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("Screenshot of frame 3 written"), std::string::npos) << r.err;
-    EXPECT_EQ(Load(file).width, 1280);
+    EXPECT_EQ(LoadPicture(file).width, 1280);
 
     r = e2e::RunProgram("--headless --frames 2 --dt 0.02 --screenshot " + (dir / "late.png").string() +
                             " --screenshot-frame 5",

@@ -1,50 +1,29 @@
 // Windows of any shape: a room keeps its 16:9 picture between black bars, the same picture as in a
 // 16:9 window, while the menu's UI fills the whole window.
 
+#include "Picture.h"
 #include "RunBinary.h"
 
-#include <SDL_image.h>
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <vector>
 
 namespace {
+
+using e2e::Picture;
 
 struct Rgb {
     int r = 0, g = 0, b = 0;
 };
 
-// A PNG's pixels, bottom row last (as stored).
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<std::uint32_t> argb;
-    Rgb At(int x, int y) const {
-        const std::uint32_t p = argb[static_cast<std::size_t>(y) * width + x];
-        return {static_cast<int>(p >> 16 & 0xFF), static_cast<int>(p >> 8 & 0xFF),
-                static_cast<int>(p & 0xFF)};
-    }
-    bool Black(int x, int y) const {
-        const Rgb c = At(x, y);
-        return c.r == 0 && c.g == 0 && c.b == 0;
-    }
-};
+Rgb ColourAt(const Picture& p, int x, int y) {
+    const std::uint32_t px = p.At(x, y);
+    return {static_cast<int>(px >> 16 & 0xFF), static_cast<int>(px >> 8 & 0xFF), static_cast<int>(px & 0xFF)};
+}
 
-Picture Load(const std::filesystem::path& file) {
-    Picture p;
-    SDL_Surface* png = IMG_Load(file.string().c_str());
-    if (!png) return p;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
-    p.width = argb->w;
-    p.height = argb->h;
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(argb->pixels) + y * argb->pitch);
-        p.argb.insert(p.argb.end(), row, row + argb->w);
-    }
-    SDL_FreeSurface(argb);
-    SDL_FreeSurface(png);
-    return p;
+bool Black(const Picture& p, int x, int y) {
+    const Rgb c = ColourAt(p, x, y);
+    return c.r == 0 && c.g == 0 && c.b == 0;
 }
 
 // Where a 16:9 picture sits in a window, in PNG rows (top-left origin).
@@ -69,7 +48,7 @@ Rgb Cell(const Picture& p, const View& v, int i, int j) {
     long r = 0, g = 0, b = 0, n = 0;
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x, ++n) {
-            const Rgb c = p.At(x, y);
+            const Rgb c = ColourAt(p, x, y);
             r += c.r;
             g += c.g;
             b += c.b;
@@ -83,7 +62,7 @@ int LitBarPixels(const Picture& p, const View& v) {
     int lit = 0;
     for (int y = 0; y < p.height; y += 3) {
         for (int x = 0; x < p.width; x += 3)
-            lit += !v.Contains(x, y) && !p.Black(x, y);
+            lit += !v.Contains(x, y) && !Black(p, x, y);
     }
     return lit;
 }
@@ -100,7 +79,7 @@ TEST(WindowShape, ARoomKeepsItsSixteenByNinePictureBetweenBarsAndTheMenuFillsThe
                                  (room ? " --input " + (dir / "play.txt").string() : std::string());
         const auto r = e2e::RunProgram(args, dir);
         EXPECT_EQ(r.exitCode, 0) << r.err;
-        return Load(file);
+        return e2e::LoadPicture(file);
     };
     const Picture reference = shoot("1280x720", true);
     ASSERT_EQ(reference.width, 1280);
@@ -125,7 +104,7 @@ TEST(WindowShape, ARoomKeepsItsSixteenByNinePictureBetweenBarsAndTheMenuFillsThe
         const Picture menu = shoot(size, false);
         ASSERT_EQ(menu.width, width);
         for (const auto& [x, y] : {std::pair{0, 0}, {width - 1, 0}, {0, height - 1}, {width - 1, height - 1}})
-            EXPECT_FALSE(menu.Black(x, y)) << "the menu's backdrop reaches the corner " << x << ", " << y;
+            EXPECT_FALSE(Black(menu, x, y)) << "the menu's backdrop reaches the corner " << x << ", " << y;
     }
 }
 
