@@ -3,10 +3,8 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Log.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/RigidBody2D.h"
 #include "engine/render/Camera.h"
 #include "game/abilities/AbilityInput.h"
 #include "game/abilities/ScaleAbility.h"
@@ -14,6 +12,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerClone.h"
+#include "game/player/Role.h"
 
 #include <algorithm>
 
@@ -140,8 +139,7 @@ bb::SceneObject* CloneAbility::CreateClone(bb::Vec3 position) {
     }
     // The copy is of the living character, whatever state the character is in now (a dying one has
     // its collider off and its body frozen): otherwise the clone drops through the floor.
-    if (auto* collider = copy->GetComponent<bb::BoxCollider2D>()) collider->SetEnabled(true);
-    if (auto* body = copy->GetComponent<bb::RigidBody2D>()) body->SetBodyType(bb::RigidbodyType2D::Dynamic);
+    Role::SetBodyAlive(*copy, true);
     if (voluntaryStatus != AbilityVoluntaryStatus::Active) {
         engine().Destroy(copy, abilityDuration);
     } else {

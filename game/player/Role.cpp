@@ -103,9 +103,15 @@ void Role::Die() {
     if (saves != nullptr) saves->playerData().DieCount += 1;
 }
 
+void Role::SetBodyAlive(bb::SceneObject& body, bool alive) {
+    if (auto* collider = body.GetComponent<bb::BoxCollider2D>()) collider->SetEnabled(alive);
+    if (auto* rigidBody = body.GetComponent<bb::RigidBody2D>()) {
+        rigidBody->SetBodyType(alive ? bb::RigidbodyType2D::Dynamic : bb::RigidbodyType2D::Static);
+    }
+}
+
 void Role::StartRespawnTransition() {
-    if (auto* collider = GetComponent<bb::BoxCollider2D>()) collider->SetEnabled(false);
-    if (auto* body = GetComponent<bb::RigidBody2D>()) body->SetBodyType(bb::RigidbodyType2D::Static);
+    SetBodyAlive(object(), false);
     bb::Ref<Role> self(this);
     auto respawn = [self] {
         if (!self) return;
@@ -143,8 +149,7 @@ void Role::ResetPlayer() {
     if (saves != nullptr) transform().SetLocalPosition(saves->gameData().PlayerPosition);
     if (auto* animation = GetComponent<PlayerAnimation>()) animation->PlayIdel();
     if (auto* movement = GetComponent<PlayerMovement>()) movement->RestartMove();
-    if (auto* collider = GetComponent<bb::BoxCollider2D>()) collider->SetEnabled(true);
-    if (auto* body = GetComponent<bb::RigidBody2D>()) body->SetBodyType(bb::RigidbodyType2D::Dynamic);
+    SetBodyAlive(object(), true);
     if (saves != nullptr && !saves->playerData().HasDialogues(SpeakerGroupKey::FirstDie)) {
         StartDialogue(SpeakerGroupKey::FirstDie, nullptr);
     }

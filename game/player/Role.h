@@ -27,6 +27,9 @@ public:
     void CheckTagExit(const std::string& tag, bb::SceneObject& target, bool IsClone);
 
     bool IsClone() const;
+    // A living body collides and falls (collider on, dynamic); a dead one neither (collider off,
+    // frozen in place). `body` is this character's object or a copy of it.
+    static void SetBodyAlive(bb::SceneObject& body, bool alive);
 
     static void Describe(bb::TypeInfo<Role>& t);
 
