@@ -2,12 +2,9 @@
 // open, the text widget updated, and (second benchmark) its draw list collected, which lays out
 // and renders the new text.
 
-#include "engine/core/Engine.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/dialogue/DialogueSystem.h"
+#include "support/FullHdCanvas.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -32,13 +29,7 @@ struct Fixture {
     std::vector<bb::UiDrawCommand> commands;
 
     Fixture() {
-        events->SetScreenSize({1920, 1080});
-        bb::SceneObject* canvas = engine.CreateObject("Canvas");
-        canvas->AddComponent<bb::RectTransform>();
-        canvas->AddComponent<bb::Canvas>()->referenceResolution = {1920, 1080};
-        bb::SceneObject* panel = engine.CreateObject("panel");
-        panel->SetParent(canvas, false);
-        panel->AddComponent<bb::RectTransform>()->SetSizeDelta({1300, 240});
+        bb::SceneObject* panel = bench::FullHdWidget(engine, *events, "panel", {1300, 240});
         typewriter = panel->AddComponent<game::DialogueSystem>();
         bb::Text* text = panel->AddComponent<bb::Text>();
         text->fontSize = 34;

@@ -1,12 +1,9 @@
 // Re-setting a text widget's rich text once per frame, as the dialogue typewriter does. Target: at
 // most 0.2 ms per change after warm-up, for a 60-character Chinese line.
 
-#include "engine/core/Engine.h"
 #include "engine/io/Utf8.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/FullHdCanvas.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -52,13 +49,7 @@ struct Fixture {
     std::vector<bb::UiDrawCommand> commands;
 
     Fixture() {
-        events->SetScreenSize({1920, 1080});
-        bb::SceneObject* canvas = engine.CreateObject("Canvas");
-        canvas->AddComponent<bb::RectTransform>();
-        canvas->AddComponent<bb::Canvas>()->referenceResolution = {1920, 1080};
-        bb::SceneObject* line = engine.CreateObject("Line");
-        line->SetParent(canvas, false);
-        line->AddComponent<bb::RectTransform>()->SetSizeDelta({1200, 200});
+        bb::SceneObject* line = bench::FullHdWidget(engine, *events, "Line", {1200, 200});
         text = line->AddComponent<bb::Text>();
         text->fontSize = 32;
     }
