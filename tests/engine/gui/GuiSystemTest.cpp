@@ -1,5 +1,6 @@
 #include "engine/gui/GuiSystem.h"
 
+#include "GuiFrames.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputState.h"
 
@@ -19,21 +20,7 @@ void ButtonWindow(int& presses) {
     ImGui::End();
 }
 
-struct Frames {
-    Engine engine;
-    InputState input;
-    GuiSystem* gui = &engine.AddSystem(std::make_unique<GuiSystem>());
-    Frames() {
-        gui->SetInput(&input);
-        gui->SetDisplaySize({800, 600});
-    }
-    void Frame(std::initializer_list<InputEvent> events = {}) {
-        input.BeginFrame();
-        for (const InputEvent& e : events)
-            input.Apply(e);
-        engine.Step(1.0 / 60);
-    }
-};
+using Frames = bb::test::GuiFrames;
 
 TEST(GuiSystem, HeadlessFramesRunWindowsOnTheEngineInput) {
     Frames f;

@@ -3,6 +3,7 @@
 
 #include "engine/gui/ImGuiLayout.h"
 
+#include "GuiFrames.h"
 #include "engine/core/Engine.h"
 #include "engine/gui/GuiSystem.h"
 #include "engine/input/InputState.h"
@@ -15,21 +16,7 @@ using namespace bb;
 
 namespace {
 
-struct Frames {
-    Engine engine;
-    InputState input;
-    GuiSystem* gui = &engine.AddSystem(std::make_unique<GuiSystem>());
-    Frames() {
-        gui->SetInput(&input);
-        gui->SetDisplaySize({800, 600});
-    }
-    void Frame(std::initializer_list<InputEvent> events = {}) {
-        input.BeginFrame();
-        for (const InputEvent& e : events)
-            input.Apply(e);
-        engine.Step(1.0 / 60);
-    }
-};
+using Frames = bb::test::GuiFrames;
 
 constexpr Rect kArea{10, 20, 300, 200};
 
