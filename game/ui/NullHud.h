@@ -10,6 +10,8 @@ public:
     void SetBugLogCountText(int /*count*/) override {}
     void ShowPluginBtn(AbilityType /*type*/) override {}
     void HidePluginBtn(AbilityType /*type*/) override {}
+    void ShowPluginBtnIcon(PluginType /*type*/) override {}
+    void HidePluginBtnIcon(PluginType /*type*/) override {}
 };
 
 } // namespace game

@@ -68,6 +68,18 @@ void UIManager::HidePluginBtn(AbilityType type) {
     hud().HidePluginBtn(type);
 }
 
+void UIManager::SetBugLogCount(int count) {
+    hud().SetBugLogCountText(count);
+}
+
+void UIManager::ShowPluginBtnIcon(PluginType type) {
+    hud().ShowPluginBtnIcon(type);
+}
+
+void UIManager::HidePluginBtnIcon(PluginType type) {
+    hud().HidePluginBtnIcon(type);
+}
+
 void UIManager::ShowTips(const std::string& text, float delay) {
     if (!tipUI) return;
     tipUI->object().SetActive(true);

@@ -42,6 +42,11 @@ public:
     // The HUD button of a learned or abolished ability.
     void ShowPluginBtn(AbilityType type);
     void HidePluginBtn(AbilityType type);
+    // The HUD's bug-log counter (a bug log was collected or restored).
+    void SetBugLogCount(int count);
+    // A plugin's icon in the HUD's pool (collected) or taken away (restored as not collected).
+    void ShowPluginBtnIcon(PluginType type);
+    void HidePluginBtnIcon(PluginType type);
     // Shows `text` on the tips line and hides it `delay` real seconds later (earlier hides stay).
     void ShowTips(const std::string& text, float delay);
     void HideTips();

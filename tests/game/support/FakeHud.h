@@ -16,6 +16,7 @@ class FakeHud : public game::GameUIParent, public game::Hud {
 public:
     std::vector<int> counts;
     std::vector<game::AbilityType> shown, hidden;
+    std::vector<game::PluginType> iconsShown, iconsHidden;
 
     static FakeHud& Install(bb::Engine& engine) {
         auto* ui = engine.CreateObject("UIManager")->AddComponent<game::UIManager>();
@@ -27,6 +28,8 @@ public:
     void SetBugLogCountText(int count) override { counts.push_back(count); }
     void ShowPluginBtn(game::AbilityType type) override { shown.push_back(type); }
     void HidePluginBtn(game::AbilityType type) override { hidden.push_back(type); }
+    void ShowPluginBtnIcon(game::PluginType type) override { iconsShown.push_back(type); }
+    void HidePluginBtnIcon(game::PluginType type) override { iconsHidden.push_back(type); }
 };
 
 } // namespace gametest
