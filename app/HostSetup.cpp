@@ -17,7 +17,9 @@ std::unique_ptr<bb::JavaHost> MakeHost(const Options& options, std::string& erro
 #endif
     // -Xrs: the VM leaves SIGTERM and SIGINT to the game, which quits cleanly on them.
     settings.options = {"-Xrs", "-Dbugbound.hostLogin=" + options.hostLogin};
-    auto host = bb::JniHost::StartVm(settings, error);
+    // Loaded as a library by a phone's Java: its VM; on desktop one started here.
+    auto host = bb::JniHost::LoadedVm() ? bb::JniHost::ForVm(bb::JniHost::LoadedVm(), error)
+                                        : bb::JniHost::StartVm(settings, error);
     if (!host) error = "--host jvm: " + error;
     return host;
 #else

@@ -143,13 +143,21 @@ TEST_F(RealVm, JavaFailuresBecomeJavaErrorsNamingTheExceptionAndTheVmGoesOn) {
         std::function<void()> call;
         const char* expected;
     } failures[] = {
-        {[&] { Call("fail", {std::string("the host broke")}); }, "java.lang.IllegalStateException: the host broke"},
+        {[&] { Call("fail", {std::string("the host broke")}); },
+         "java.lang.IllegalStateException: the host broke"},
         {[&] { Call("nosuch"); }, "java.lang.NoSuchMethodError"},
-        {[&] { Call("add", {std::string("1"), std::string("2")}); }, "java.lang.NoSuchMethodError"},
+        {[&] {
+             Call("add", {std::string("1"), std::string("2")});
+         },
+         "java.lang.NoSuchMethodError"},
         {[&] { bridge->FindClass(kProbe).GetStatic("missing"); }, "java.lang.NoSuchFieldException: missing"},
         {[&] { bridge->FindClass(kProbe).GetStatic("notStatic"); }, "is not static"},
-        {[&] { bridge->FindClass("org.bugbound.Nowhere"); }, "java.lang.ClassNotFoundException: org.bugbound.Nowhere"},
-        {[&] { Call("describe", {JavaObject{999, "x"}}); }, "stale object handle"},
+        {[&] { bridge->FindClass("org.bugbound.Nowhere"); },
+         "java.lang.ClassNotFoundException: org.bugbound.Nowhere"},
+        {[&] {
+             Call("describe", {JavaObject{999, "x"}});
+         },
+         "stale object handle"},
     };
     for (const auto& f : failures) {
         try {
@@ -251,7 +259,8 @@ TEST_F(RealVm, TenThousandCallsLeaveNoLocalReferenceBehindUnderTheVmsChecks) {
     const JavaObject activity = player.GetStaticObject("currentActivity");
     const std::string output = ProcessOutputOf([&] {
         for (int i = 0; i < 10000; ++i) {
-            Call(i % 2 ? "echo" : "describe", {i % 2 ? JavaValue(std::string("log line")) : JavaValue(activity)});
+            Call(i % 2 ? "echo" : "describe",
+                 {i % 2 ? JavaValue(std::string("log line")) : JavaValue(activity)});
             if (i % 100 == 0) player.GetStaticObject("currentActivity");
             if (i % 500 == 0) {
                 EXPECT_THROW(Call("fail", {std::string("x")}), JavaError);

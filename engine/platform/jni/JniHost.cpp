@@ -19,6 +19,9 @@ constexpr jint kModifierStatic = 0x0008;
 constexpr jint kFrameCapacity = 32;
 
 std::atomic<JavaVM*> g_loadedVm{nullptr};
+// The player class as the loading thread's class loader saw it (a phone: the app's own loader; a
+// thread the game attaches later sees only the system's classes).
+std::atomic<jclass> g_loadedPlayerClass{nullptr};
 
 // The bridge that Java's postMessage feeds; set while a bridge owns a JniHost.
 std::mutex g_sinkMutex;
@@ -100,7 +103,8 @@ std::string FromJavaString(JNIEnv* env, jstring text) {
 
 // BugboundPlayer.postMessage: Java threads reach the bridge's checks and queue here.
 jboolean JNICALL PostFromJava(JNIEnv* env, jclass, jstring object, jstring method, jstring argument) {
-    HostMessage message{FromJavaString(env, object), FromJavaString(env, method), FromJavaString(env, argument)};
+    HostMessage message{FromJavaString(env, object), FromJavaString(env, method),
+                        FromJavaString(env, argument)};
     std::lock_guard lock(g_sinkMutex);
     if (!g_sink) {
         Log::Warning("Host message {} to \"{}\" dropped: the game is not listening", message.method,
@@ -116,7 +120,8 @@ using CreatedVmsFunction = jint(JNICALL*)(JavaVM**, jsize, jsize*);
 // libjvm from the settings, else the JDK or JRE named by JAVA_HOME, else the one we were built with.
 std::string JvmLibrary(const JniHost::VmSettings& settings) {
     if (!settings.jvmLibrary.empty()) return settings.jvmLibrary;
-    if (const char* home = std::getenv("JAVA_HOME"); home && *home) return std::string(home) + "/lib/server/libjvm.so";
+    if (const char* home = std::getenv("JAVA_HOME"); home && *home)
+        return std::string(home) + "/lib/server/libjvm.so";
 #ifdef BUGBOUND_JVM_LIBRARY
     return BUGBOUND_JVM_LIBRARY;
 #else
@@ -132,9 +137,9 @@ struct JniHost::Reflection {
     jclass fieldClass = nullptr;
     jclass stringClass = nullptr;
     jmethodID getMethods = nullptr, getField = nullptr, getName = nullptr, isInstance = nullptr,
-              isAssignableFrom = nullptr, methodName = nullptr, parameterTypes = nullptr, returnType = nullptr,
-              methodModifiers = nullptr, fieldType = nullptr, fieldModifiers = nullptr, getClass = nullptr,
-              toString = nullptr, loadClass = nullptr;
+              isAssignableFrom = nullptr, methodName = nullptr, parameterTypes = nullptr,
+              returnType = nullptr, methodModifiers = nullptr, fieldType = nullptr, fieldModifiers = nullptr,
+              getClass = nullptr, toString = nullptr, loadClass = nullptr;
 };
 
 JavaVM* JniHost::LoadedVm() {
@@ -176,8 +181,8 @@ std::unique_ptr<JniHost> JniHost::StartVm(const VmSettings& settings, std::strin
     args.ignoreUnrecognized = JNI_FALSE;
     JNIEnv* env = nullptr;
     if (const jint code = create(&vm, reinterpret_cast<void**>(&env), &args); code != JNI_OK) {
-        error = fmt::format("Java VM: could not start (JNI error {}); check --host-classpath and the VM options",
-                            code);
+        error = fmt::format(
+            "Java VM: could not start (JNI error {}); check --host-classpath and the VM options", code);
         return nullptr;
     }
     return ForVm(vm, error);
@@ -205,7 +210,8 @@ JniHost::~JniHost() {
             env->DeleteGlobalRef(method.owner);
         for (auto& [key, field] : m_fields)
             env->DeleteGlobalRef(field.owner);
-        for (jclass c : {m_reflect->classClass, m_reflect->methodClass, m_reflect->fieldClass, m_reflect->stringClass})
+        for (jclass c :
+             {m_reflect->classClass, m_reflect->methodClass, m_reflect->fieldClass, m_reflect->stringClass})
             if (c) env->DeleteGlobalRef(c);
         if (m_loader) env->DeleteGlobalRef(m_loader);
     }
@@ -221,7 +227,8 @@ JNIEnv* JniHost::Env() const {
         got = m_vm->AttachCurrentThread(&env, nullptr);
         m_attachedHere = got == JNI_OK;
     }
-    if (got != JNI_OK || !env) throw JavaError("java.lang.IllegalStateException: cannot attach to the Java VM");
+    if (got != JNI_OK || !env)
+        throw JavaError("java.lang.IllegalStateException: cannot attach to the Java VM");
     m_env = static_cast<JNIEnv*>(env);
     return m_env;
 }
@@ -230,7 +237,8 @@ bool JniHost::Init(std::string& error) {
     try {
         JNIEnv* env = Env();
         LocalFrame frame(env);
-        jclass player = env->FindClass(kPlayerClassPath);
+        jclass player = g_loadedPlayerClass.load();
+        if (!player) player = env->FindClass(kPlayerClassPath);
         if (!player) {
             env->ExceptionClear();
             error = fmt::format("Java VM: the engine's player class {} is not on the class path",
@@ -260,7 +268,8 @@ bool JniHost::Init(std::string& error) {
         jclass objectClass = env->FindClass("java/lang/Object");
         jclass loaderClass = env->FindClass("java/lang/ClassLoader");
         r.getMethods = env->GetMethodID(r.classClass, "getMethods", "()[Ljava/lang/reflect/Method;");
-        r.getField = env->GetMethodID(r.classClass, "getField", "(Ljava/lang/String;)Ljava/lang/reflect/Field;");
+        r.getField =
+            env->GetMethodID(r.classClass, "getField", "(Ljava/lang/String;)Ljava/lang/reflect/Field;");
         r.getName = env->GetMethodID(r.classClass, "getName", "()Ljava/lang/String;");
         r.isInstance = env->GetMethodID(r.classClass, "isInstance", "(Ljava/lang/Object;)Z");
         r.isAssignableFrom = env->GetMethodID(r.classClass, "isAssignableFrom", "(Ljava/lang/Class;)Z");
@@ -355,14 +364,22 @@ JniHost::Kind JniHost::KindOf(JNIEnv* env, jclass type) const {
 }
 
 bool JniHost::Accepts(JNIEnv* env, jclass parameter, Kind kind, const JavaValue& argument) const {
-    const auto assignable = [&](jclass from) { return BoolCall(env, parameter, m_reflect->isAssignableFrom, from); };
+    const auto assignable = [&](jclass from) {
+        return BoolCall(env, parameter, m_reflect->isAssignableFrom, from);
+    };
     switch (argument.index()) {
-    case 0: return kind == Kind::String || kind == Kind::Object; // null: any reference type
-    case 1: return kind == Kind::Boolean;
-    case 2: return kind == Kind::Int;
-    case 3: return kind == Kind::Long;
-    case 4: return kind == Kind::Double;
-    case 5: return kind == Kind::String || (kind == Kind::Object && assignable(m_reflect->stringClass));
+    case 0:
+        return kind == Kind::String || kind == Kind::Object; // null: any reference type
+    case 1:
+        return kind == Kind::Boolean;
+    case 2:
+        return kind == Kind::Int;
+    case 3:
+        return kind == Kind::Long;
+    case 4:
+        return kind == Kind::Double;
+    case 5:
+        return kind == Kind::String || (kind == Kind::Object && assignable(m_reflect->stringClass));
     default: {
         if (kind != Kind::String && kind != Kind::Object) return false;
         return BoolCall(env, parameter, m_reflect->isInstance, ObjectFor(std::get<JavaObject>(argument)));
@@ -411,8 +428,8 @@ const JniHost::Method& JniHost::FindMethod(JNIEnv* env, std::string_view classNa
         found.owner = static_cast<jclass>(env->NewGlobalRef(owner));
         return m_methods.emplace(key, std::move(found)).first->second;
     }
-    throw JavaError(fmt::format("java.lang.NoSuchMethodError: no static {}.{} for these {} arguments", className,
-                                method, arguments.size()));
+    throw JavaError(fmt::format("java.lang.NoSuchMethodError: no static {}.{} for these {} arguments",
+                                className, method, arguments.size()));
 }
 
 const JniHost::Field& JniHost::FindField(JNIEnv* env, std::string_view className, std::string_view field) {
@@ -421,7 +438,8 @@ const JniHost::Field& JniHost::FindField(JNIEnv* env, std::string_view className
     jclass owner = LoadClass(env, className);
     jobject reflected = ObjectCall(env, owner, m_reflect->getField, NewJavaString(env, field));
     const bool isStatic = (IntCall(env, reflected, m_reflect->fieldModifiers) & kModifierStatic) != 0;
-    if (!isStatic) throw JavaError(fmt::format("java.lang.NoSuchFieldError: {}.{} is not static", className, field));
+    if (!isStatic)
+        throw JavaError(fmt::format("java.lang.NoSuchFieldError: {}.{} is not static", className, field));
     Field found;
     found.kind = KindOf(env, static_cast<jclass>(ObjectCall(env, reflected, m_reflect->fieldType)));
     found.id = env->FromReflectedField(reflected);
@@ -433,7 +451,8 @@ const JniHost::Field& JniHost::FindField(JNIEnv* env, std::string_view className
 jobject JniHost::ObjectFor(const JavaObject& handle) const {
     if (handle.id == 0) return nullptr;
     const auto found = m_objects.find(handle.id);
-    if (found == m_objects.end()) throw JavaError("java.lang.IllegalArgumentException: a stale object handle");
+    if (found == m_objects.end())
+        throw JavaError("java.lang.IllegalArgumentException: a stale object handle");
     return found->second;
 }
 
@@ -448,11 +467,16 @@ JavaObject JniHost::Keep(JNIEnv* env, jobject object) {
 
 JavaValue JniHost::ToValue(JNIEnv* env, Kind kind, jvalue value) {
     switch (kind) {
-    case Kind::Void: return {};
-    case Kind::Boolean: return value.z == JNI_TRUE;
-    case Kind::Int: return static_cast<std::int32_t>(value.i);
-    case Kind::Long: return static_cast<std::int64_t>(value.j);
-    case Kind::Double: return static_cast<double>(value.d);
+    case Kind::Void:
+        return {};
+    case Kind::Boolean:
+        return value.z == JNI_TRUE;
+    case Kind::Int:
+        return static_cast<std::int32_t>(value.i);
+    case Kind::Long:
+        return static_cast<std::int64_t>(value.j);
+    case Kind::Double:
+        return static_cast<double>(value.d);
     case Kind::String:
         if (!value.l) return {};
         return FromJavaString(env, static_cast<jstring>(value.l));
@@ -471,23 +495,42 @@ JavaValue JniHost::CallStatic(std::string_view className, std::string_view metho
     std::vector<jvalue> values(arguments.size());
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const JavaValue& a = arguments[i];
-        if (const auto* b = std::get_if<bool>(&a)) values[i].z = *b ? JNI_TRUE : JNI_FALSE;
-        else if (const auto* n = std::get_if<std::int32_t>(&a)) values[i].i = *n;
-        else if (const auto* l = std::get_if<std::int64_t>(&a)) values[i].j = *l;
-        else if (const auto* d = std::get_if<double>(&a)) values[i].d = *d;
-        else if (const auto* s = std::get_if<std::string>(&a)) values[i].l = NewJavaString(env, *s);
-        else if (const auto* o = std::get_if<JavaObject>(&a)) values[i].l = ObjectFor(*o);
-        else values[i].l = nullptr;
+        if (const auto* b = std::get_if<bool>(&a))
+            values[i].z = *b ? JNI_TRUE : JNI_FALSE;
+        else if (const auto* n = std::get_if<std::int32_t>(&a))
+            values[i].i = *n;
+        else if (const auto* l = std::get_if<std::int64_t>(&a))
+            values[i].j = *l;
+        else if (const auto* d = std::get_if<double>(&a))
+            values[i].d = *d;
+        else if (const auto* s = std::get_if<std::string>(&a))
+            values[i].l = NewJavaString(env, *s);
+        else if (const auto* o = std::get_if<JavaObject>(&a))
+            values[i].l = ObjectFor(*o);
+        else
+            values[i].l = nullptr;
     }
     jvalue result{};
     switch (m.result) {
-    case Kind::Void: env->CallStaticVoidMethodA(m.owner, m.id, values.data()); break;
-    case Kind::Boolean: result.z = env->CallStaticBooleanMethodA(m.owner, m.id, values.data()); break;
-    case Kind::Int: result.i = env->CallStaticIntMethodA(m.owner, m.id, values.data()); break;
-    case Kind::Long: result.j = env->CallStaticLongMethodA(m.owner, m.id, values.data()); break;
-    case Kind::Double: result.d = env->CallStaticDoubleMethodA(m.owner, m.id, values.data()); break;
+    case Kind::Void:
+        env->CallStaticVoidMethodA(m.owner, m.id, values.data());
+        break;
+    case Kind::Boolean:
+        result.z = env->CallStaticBooleanMethodA(m.owner, m.id, values.data());
+        break;
+    case Kind::Int:
+        result.i = env->CallStaticIntMethodA(m.owner, m.id, values.data());
+        break;
+    case Kind::Long:
+        result.j = env->CallStaticLongMethodA(m.owner, m.id, values.data());
+        break;
+    case Kind::Double:
+        result.d = env->CallStaticDoubleMethodA(m.owner, m.id, values.data());
+        break;
     case Kind::String:
-    case Kind::Object: result.l = env->CallStaticObjectMethodA(m.owner, m.id, values.data()); break;
+    case Kind::Object:
+        result.l = env->CallStaticObjectMethodA(m.owner, m.id, values.data());
+        break;
     }
     ThrowPending(env);
     return ToValue(env, m.result, result);
@@ -499,15 +542,25 @@ JavaValue JniHost::GetStaticField(std::string_view className, std::string_view f
     const Field& f = FindField(env, className, field);
     jvalue value{};
     switch (f.kind) {
-    case Kind::Boolean: value.z = env->GetStaticBooleanField(f.owner, f.id); break;
-    case Kind::Int: value.i = env->GetStaticIntField(f.owner, f.id); break;
-    case Kind::Long: value.j = env->GetStaticLongField(f.owner, f.id); break;
-    case Kind::Double: value.d = env->GetStaticDoubleField(f.owner, f.id); break;
+    case Kind::Boolean:
+        value.z = env->GetStaticBooleanField(f.owner, f.id);
+        break;
+    case Kind::Int:
+        value.i = env->GetStaticIntField(f.owner, f.id);
+        break;
+    case Kind::Long:
+        value.j = env->GetStaticLongField(f.owner, f.id);
+        break;
+    case Kind::Double:
+        value.d = env->GetStaticDoubleField(f.owner, f.id);
+        break;
     case Kind::String:
-    case Kind::Object: value.l = env->GetStaticObjectField(f.owner, f.id); break;
+    case Kind::Object:
+        value.l = env->GetStaticObjectField(f.owner, f.id);
+        break;
     case Kind::Void:
-        throw JavaError(fmt::format("java.lang.NoSuchFieldError: {}.{} has a type the game cannot read", className,
-                                    field));
+        throw JavaError(fmt::format("java.lang.NoSuchFieldError: {}.{} has a type the game cannot read",
+                                    className, field));
     }
     ThrowPending(env);
     return ToValue(env, f.kind, value);
@@ -518,5 +571,15 @@ JavaValue JniHost::GetStaticField(std::string_view className, std::string_view f
 // A phone's Java loads the game as a library; its VM is kept for the host made at start-up.
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     bb::JniHost::SetLoadedVm(vm);
+    void* env = nullptr;
+    if (vm->GetEnv(&env, JNI_VERSION_1_8) == JNI_OK) {
+        auto* jni = static_cast<JNIEnv*>(env);
+        if (jclass player = jni->FindClass(bb::JniHost::kPlayerClassPath)) {
+            bb::g_loadedPlayerClass.store(static_cast<jclass>(jni->NewGlobalRef(player)));
+            jni->DeleteLocalRef(player);
+        } else {
+            jni->ExceptionClear(); // the host then reports the missing class when it starts
+        }
+    }
     return JNI_VERSION_1_8;
 }

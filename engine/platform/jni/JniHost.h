@@ -84,7 +84,8 @@ private:
     JavaValue ToValue(JNIEnv* env, Kind kind, jvalue value);
     void ThrowPending(JNIEnv* env) const;
     // Instance calls on reflection objects, each checked for a Java exception at once.
-    template <class... Args> jobject ObjectCall(JNIEnv* env, jobject target, jmethodID method, Args... args) const {
+    template <class... Args>
+    jobject ObjectCall(JNIEnv* env, jobject target, jmethodID method, Args... args) const {
         jobject result = env->CallObjectMethod(target, method, args...);
         ThrowPending(env);
         return result;
@@ -94,7 +95,8 @@ private:
         ThrowPending(env);
         return result;
     }
-    template <class... Args> bool BoolCall(JNIEnv* env, jobject target, jmethodID method, Args... args) const {
+    template <class... Args>
+    bool BoolCall(JNIEnv* env, jobject target, jmethodID method, Args... args) const {
         const bool result = env->CallBooleanMethod(target, method, args...) == JNI_TRUE;
         ThrowPending(env);
         return result;
