@@ -36,7 +36,12 @@ void BossAttack::StartCurrentPhase() {
     StopAttackRoutine();
     ResetBeams();
     RestartObject();
-    bb::Log::Info("Boss phase: {}", bb::EnumToName(m_currentPhase));
+    const std::string_view name = bb::EnumToName(m_currentPhase);
+    if (name.empty()) {
+        bb::Log::Info("Boss phase: {}", static_cast<int>(m_currentPhase)); // a hit after the death
+    } else {
+        bb::Log::Info("Boss phase: {}", name);
+    }
     switch (m_currentPhase) {
     case BossPhase::Phase1:
         m_currentAttackRoutine = StartRoutine(Phase1AttackSequence());
