@@ -193,7 +193,7 @@ float BossAttack::FireSet(StandingBeams* group, int first) {
     if (group == nullptr) return 0;
     float last = 0;
     for (int i = first; i < group->GetChildBeamCount(); i += 2) {
-        if (Beam* beam = group->GetChildBeam(i)) last = FireBeam(beam);
+        last = FireBeam(group->GetChildBeam(i));
     }
     return last;
 }
