@@ -37,12 +37,12 @@ std::string TouchRoute() {
 TEST(PhonePlay, TheStickAndTheJumpButtonTakeTheFirstRoomsToTheKeyboardRoutesDeathAndRespawn) {
     const auto dir = e2e::TestFolder("phone-play");
     WriteText(dir / "touch.txt", TouchRoute());
-    const auto r = RunProgram("--headless --platform android --size 2340x1080 --frames " +
-                                  std::to_string(kFrames) + " --dt 0.0166667 --seed 0 --input " +
-                                  (dir / "touch.txt").string() + " --data-dir " + (dir / "data").string() +
-                                  " --log-file " + (dir / "log.txt").string() + " --screenshot " +
-                                  (dir / "phone.png").string() + " --screenshot-frame " + std::to_string(kShot),
-                              dir);
+    const auto r = RunProgram(
+        "--headless --platform android --size 2340x1080 --frames " + std::to_string(kFrames) +
+            " --dt 0.0166667 --seed 0 --input " + (dir / "touch.txt").string() + " --data-dir " +
+            (dir / "data").string() + " --log-file " + (dir / "log.txt").string() + " --screenshot " +
+            (dir / "phone.png").string() + " --screenshot-frame " + std::to_string(kShot),
+        dir);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string log = ReadFile(dir / "log.txt");
     EXPECT_EQ(CountOf(log, "Host stand-in: login (succeeds"), 1) << log;
