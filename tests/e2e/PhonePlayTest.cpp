@@ -77,4 +77,46 @@ TEST(PhonePlay, TheStickAndTheJumpButtonTakeTheFirstRoomsToTheKeyboardRoutesDeat
     EXPECT_LT(luminance(400, 800), 60u) << "the room's dark air above the stick";
 }
 
+// The stick, brought by a finger into the room's dark air above the dialogue panel, measured in
+// the picture: a 9 mm control is at least 120 pixels tall on a 2340x1080 phone and 80 on a 1280x720
+// one, and it lets the room show through.
+TEST(PhonePlay, TheStickIsFingerSizedAndSeeThroughOnBothScreenSizes) {
+    struct Case {
+        int width, height, minimum;
+    };
+    for (const Case& c : {Case{2340, 1080, 120}, Case{1280, 720, 80}}) {
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        const auto dir = e2e::TestFolder("phone-size-" + size);
+        const int x = c.width / 5, y = c.height * 55 / 100;
+        const std::string centre = std::to_string(c.width / 2) + " " + std::to_string(c.height / 2);
+        WriteText(dir / "touch.txt", "10 touch_down 0 " + centre + "\n11 touch_up 0\n60 touch_down 0 " +
+                                         centre + "\n61 touch_up 0\nwait_log Start Game\n30 touch_down 0 " +
+                                         std::to_string(x) + " " + std::to_string(y) + "\n");
+        const auto r = RunProgram("--headless --platform android --size " + size +
+                                      " --frames 110 --dt 0.0166667 --input " + (dir / "touch.txt").string() +
+                                      " --data-dir " + (dir / "data").string() + " --screenshot " +
+                                      (dir / "stick.png").string(),
+                                  dir);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const e2e::Picture shot = e2e::LoadPicture(dir / "stick.png");
+        ASSERT_TRUE(shot.error.empty()) << shot.error;
+        // The column through the finger: from the base's top edge to its bottom edge.
+        int top = -1, bottom = -1, brightest = 0;
+        for (int row = std::max(0, c.height - y - c.height / 3);
+             row < std::min(c.height, c.height - y + c.height / 3); ++row) {
+            const std::uint32_t p = shot.At(x, row);
+            const int luminance =
+                static_cast<int>(((p >> 16 & 0xFF) * 3 + (p >> 8 & 0xFF) * 6 + (p & 0xFF)) / 10);
+            if (luminance < 60) continue;
+            if (top < 0) top = row;
+            bottom = row;
+            brightest = std::max(brightest, luminance);
+        }
+        ASSERT_GE(top, 0) << size << ": no stick under the finger";
+        EXPECT_GE(bottom - top + 1, c.minimum) << size;
+        EXPECT_LT(bottom - top + 1, c.height / 2) << size;
+        EXPECT_LT(brightest, 220) << size << ": the stick is see-through";
+    }
+}
+
 } // namespace
