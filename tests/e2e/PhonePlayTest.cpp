@@ -28,7 +28,7 @@ std::string TouchRoute() {
         s += std::to_string(frame) + " touch_down 2 1170 950\n" + std::to_string(frame + 1) + " touch_up 2\n";
     s += "wait_log Start Game\n"
          "120 touch_down 0 400 500\n121 touch_move 0 440 500\n122 touch_move 0 480 500\n"
-         "253 touch_down 1 2097 508\n254 touch_up 1\n"
+         "253 touch_down 1 2020 508\n254 touch_up 1\n"
          "wait_log Current level: Level2\n"
          "117 touch_up 0\n";
     return s;

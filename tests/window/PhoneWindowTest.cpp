@@ -57,7 +57,7 @@ TEST(PhoneWindow, TheMouseAsAFingerWalksWithTheStickAndJumpsWithTheButton) {
     TapAway(window, 12); // the first save point's conversation
 
     // The jump button, at the right, a third of the way up.
-    window.Click(1133, 413);
+    window.Click(1087, 413);
     EXPECT_TRUE(XWindow::WaitForLog(log, "SOUND_JUMP", 10)) << e2e::ReadFile(log);
     EXPECT_EQ(e2e::CountOf(e2e::ReadFile(log), " E "), 0) << e2e::ReadFile(log);
 
