@@ -3,6 +3,7 @@
 #include "window/XWindow.h"
 
 #include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -14,11 +15,16 @@ void Pause(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-// Taps the top middle of the screen, away from every control, to move a conversation on.
-void TapAway(XWindow& window, int taps) {
-    for (int i = 0; i < taps; ++i) {
+// Taps the top middle of the screen, away from every control, until the log has started `lines`
+// conversation lines in all, then a few more times to finish the last one.
+void TapThroughConversation(XWindow& window, const std::filesystem::path& log, int lines) {
+    for (int i = 0; i < 150 && e2e::CountOf(e2e::ReadFile(log), " I Start\n") < lines; ++i) {
         window.Click(640, 60);
-        Pause(120);
+        Pause(100);
+    }
+    for (int i = 0; i < 4; ++i) {
+        window.Click(640, 60);
+        Pause(150);
     }
 }
 
@@ -38,7 +44,7 @@ TEST(PhoneWindow, TheMouseAsAFingerWalksWithTheStickAndJumpsWithTheButton) {
     window.Click(640, 360);
     ASSERT_TRUE(XWindow::WaitForLog(log, "Start Game", 10)) << e2e::ReadFile(log);
     Pause(1000);
-    TapAway(window, 16); // the opening conversation
+    TapThroughConversation(window, log, 6); // the opening conversation
     EXPECT_TRUE(XWindow::WaitForLog(log, "(640.00, 660.00)", 5)) << "a tap reached the controls\n"
                                                                  << e2e::ReadFile(log);
 
@@ -54,7 +60,7 @@ TEST(PhoneWindow, TheMouseAsAFingerWalksWithTheStickAndJumpsWithTheButton) {
     EXPECT_TRUE(XWindow::WaitForLog(log, "SOUND_SAVE_POINT", 10)) << "walked with the stick\n"
                                                                   << e2e::ReadFile(log);
     window.MouseUp();
-    TapAway(window, 12); // the first save point's conversation
+    TapThroughConversation(window, log, 9); // the first save point's three lines
 
     // The jump button, at the right, a third of the way up.
     window.Click(1087, 413);
