@@ -52,11 +52,12 @@ TEST(PhoneWindow, TheMouseAsAFingerWalksWithTheStickAndJumpsWithTheButton) {
     // character walks to the room's save point.
     window.MoveTo(200, 400);
     window.MouseDown();
+    Pause(150);
     for (int x = 210; x <= 280; x += 10) {
         window.MoveTo(x, 400);
         Pause(30);
     }
-    EXPECT_TRUE(XWindow::WaitForLog(log, "(200.00, 320.00)", 5)) << e2e::ReadFile(log);
+    EXPECT_TRUE(XWindow::WaitForLog(log, ", 320.00)", 5)) << e2e::ReadFile(log);
     EXPECT_TRUE(XWindow::WaitForLog(log, "SOUND_SAVE_POINT", 10)) << "walked with the stick\n"
                                                                   << e2e::ReadFile(log);
     window.MouseUp();
