@@ -35,6 +35,9 @@ public:
     virtual void ClearTouchDown() = 0;
     // The ability the control button fires; None hides the button.
     virtual void SetControlAbilityType(AbilityType abilityType) = 0;
+    // Shows (the player arrived at a teleport point) or hides the teleport button; controls
+    // without one ignore it.
+    virtual void SetTeleportStatus(bool /*status*/) {}
 
     // The controls in use in the current engine: the connected ones while their component lives,
     // else the null ones (also outside an engine).

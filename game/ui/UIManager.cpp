@@ -14,9 +14,11 @@ void UIManager::Describe(bb::TypeInfo<UIManager>& t) {
         .Field("minimapUI", &UIManager::minimapUI)
         .Field("minimapCamera", &UIManager::minimapCamera)
         .Field("teachMouseLeft", &UIManager::teachMouseLeft)
+        .Field("mobileController", &UIManager::mobileController)
         .Field("finshedShade", &UIManager::finshedShade)
         .Op("StartGame", &UIManager::StartGame)
         .Op("HideAll", &UIManager::HideAll)
+        .Op("HideMobileController", &UIManager::HideMobileController)
         .Op("HideTips", &UIManager::HideTips)
         .Op("HideMinimapUI", &UIManager::HideMinimapUI)
         .Op("ShowPluginTech", &UIManager::ShowPluginTech)
@@ -35,10 +37,15 @@ void UIManager::SetRootSortingOrder(int order) {
 
 void UIManager::StartGame() {
     if (mainUI) mainUI->Show();
+    if (mobileController) mobileController->Show();
 }
 
 void UIManager::HideMainUI() {
     if (mainUI) mainUI->Hide();
+}
+
+void UIManager::HideMobileController() {
+    if (mobileController) mobileController->Hide();
 }
 
 void UIManager::HideAll() {
@@ -47,6 +54,7 @@ void UIManager::HideAll() {
     HidePluginTech();
     HideTips();
     HideFullscreenBlack();
+    HideMobileController();
     if (minimapCamera) minimapCamera->SetActive(false);
 }
 

@@ -52,6 +52,9 @@ public:
         MoveTo(x, y);
         Tool("click 1");
     }
+    // The left button held down or let go where the pointer is.
+    void MouseDown() { Tool("mousedown 1"); }
+    void MouseUp() { Tool("mouseup 1"); }
     // Presses at `from`, moves there in `steps` steps, releases at `to`.
     void Drag(int fromX, int fromY, int toX, int toY, int steps = 12) {
         MoveTo(fromX, fromY);
