@@ -76,6 +76,7 @@ constexpr ContactRow kContacts[] = {
     {"SavePoint", Enters::Player, Enter, nullptr},
     {"ClearProgram", Enters::PlayerAndClone, Kill, nullptr},
     {"ClearProgramLight", Enters::PlayerAndClone, Kill, nullptr},
+    {"TeleportPoint", Enters::Player, Enter, Leave},
 };
 
 const ContactRow* RowOf(std::string_view tag) {

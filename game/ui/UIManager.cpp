@@ -18,6 +18,7 @@ void UIManager::Describe(bb::TypeInfo<UIManager>& t) {
         .Op("StartGame", &UIManager::StartGame)
         .Op("HideAll", &UIManager::HideAll)
         .Op("HideTips", &UIManager::HideTips)
+        .Op("ShowMinimapUI", &UIManager::ShowMinimapUI)
         .Op("HideMinimapUI", &UIManager::HideMinimapUI)
         .Op("ShowPluginTech", &UIManager::ShowPluginTech)
         .Op("HidePluginTech", &UIManager::HidePluginTech);
@@ -122,7 +123,7 @@ void UIManager::HideMinimapUI() {
 }
 
 bool UIManager::IsShowMinimap() const {
-    return minimapUI && minimapUI->object().activeSelf();
+    return minimapUI && minimapUI->IsShow();
 }
 
 void UIManager::ShowFullscreenBlack() {
