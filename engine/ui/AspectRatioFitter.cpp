@@ -27,8 +27,8 @@ void AspectRatioFitter::Fit() {
     const UiRect area = parent->rect();
     const float width = std::max(0.0f, area.width - 2 * margin.x);
     const float height = std::max(0.0f, area.height - 2 * margin.y);
-    const Vec2 size = width / height > aspectRatio ? Vec2{height * aspectRatio, height}
-                                                   : Vec2{width, width / aspectRatio};
+    const Vec2 size =
+        width / height > aspectRatio ? Vec2{height * aspectRatio, height} : Vec2{width, width / aspectRatio};
     if (rect->anchorMin().x != rect->anchorMax().x || rect->anchorMin().y != rect->anchorMax().y)
         rect->SetAnchorMax(rect->anchorMin());
     if (rect->sizeDelta().x != size.x || rect->sizeDelta().y != size.y) rect->SetSizeDelta(size);

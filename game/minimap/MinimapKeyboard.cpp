@@ -36,7 +36,8 @@ MiniMapClickDrag* MinimapKeyboard::Map() {
 }
 
 bb::Vec2 MinimapKeyboard::PanInput() const {
-    bb::Vec2 heading{Held("right", "dpright") - Held("left", "dpleft"), Held("up", "dpup") - Held("down", "dpdown")};
+    bb::Vec2 heading{Held("right", "dpright") - Held("left", "dpleft"),
+                     Held("up", "dpup") - Held("down", "dpdown")};
     const bb::InputState* state = bb::Input::State();
     if (heading.x == 0 && heading.y == 0 && state != nullptr) {
         // SDL's stick reads negative upwards.
@@ -65,7 +66,8 @@ void MinimapKeyboard::Update() {
         const float reach = panSpeed * map->miniMapCam->orthographicSize * bb::Time::unscaledDeltaTime();
         map->MoveCamera(heading * reach);
     }
-    if (const int zoom = ZoomInput(); zoom != 0) map->Zoom(static_cast<float>(zoom) * zoomStep / map->zoomSpeed);
+    if (const int zoom = ZoomInput(); zoom != 0)
+        map->Zoom(static_cast<float>(zoom) * zoomStep / map->zoomSpeed);
     if (Pressed({"return", "keypad_enter"}, "a")) {
         map->SelectAt(map->renderTextureResolution * 0.5f);
     }

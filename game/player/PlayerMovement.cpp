@@ -5,11 +5,11 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Platform.h"
 #include "game/audio/AudioManager.h"
+#include "game/minimap/MinimapUI.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerClone.h"
 #include "game/player/Role.h"
 #include "game/ui/TouchControls.h"
-#include "game/minimap/MinimapUI.h"
 
 #include <cmath>
 #include <utility>

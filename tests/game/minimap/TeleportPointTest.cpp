@@ -1,3 +1,5 @@
+#include "game/mechanisms/TeleportPoint.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -7,7 +9,6 @@
 #include "game/framework/GameManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelManager.h"
-#include "game/mechanisms/TeleportPoint.h"
 #include "game/minimap/MiniMapClickDrag.h"
 #include "game/minimap/MinimapShade.h"
 #include "game/persistence/SaveLoadManager.h"
@@ -192,7 +193,8 @@ TEST_F(TeleportPointTest, ClickingAPointAsksAndOnlyOKTravelsThereAndSavesBothFil
     EXPECT_EQ(game::LevelManager::Instance()->GetCurrLevel(), level2);
     game::GameData& world = saves->gameData();
     EXPECT_EQ(world.SaveLevel, "Level2");
-    const bb::Vec3 local = game::PlayerManager::Instance()->transform().InverseTransformPoint(there->transform().position());
+    const bb::Vec3 local =
+        game::PlayerManager::Instance()->transform().InverseTransformPoint(there->transform().position());
     EXPECT_EQ(world.PlayerPosition, local) << "the respawn position, local to the player manager";
     EXPECT_NE(Saved("dataGame.sav").find("\"SaveLevel\": \"Level2\""), std::string::npos);
     EXPECT_NE(Saved("dataPlayer.sav").find("Level2"), std::string::npos);
