@@ -34,6 +34,8 @@ protected:
         level1 = MakeRoom(levels, "Level1", {0, -24});
         level2 = MakeRoom(levels, "Level2", {21.3333f, -24});
         Step(2);
+        // The game starts here without the menu: its buttons would take Enter.
+        if (bb::SceneObject* menu = engine->Find("Menu")) menu->SetActive(false);
         game::GameManager::Instance()->IsStartGame = true;
         game::EventHandler::CallStartGameEvent();
         Step();
@@ -218,6 +220,70 @@ TEST_F(TeleportPointTest, AShadeHidesOnceItsRoomIsEnteredAndNeverOutsideARoom) {
     EXPECT_FALSE(room->object().activeSelf());
     EXPECT_TRUE(loose->object().activeSelf()) << "a shade outside a room keeps its empty name and stays";
     EXPECT_EQ(loose->currLevelName, "");
+}
+
+} // namespace
+
+namespace {
+
+class MapModeTest : public TeleportPointTest {
+protected:
+    void Hold(const char* key, int frames) {
+        input->Inject({bb::InputEventType::KeyDown, key});
+        Step(frames);
+        input->Inject({bb::InputEventType::KeyUp, key});
+        Step();
+    }
+    void Tap(bb::InputEventType down, bb::InputEventType up, const char* name) {
+        input->Inject({down, name});
+        input->Inject({up, name});
+        Step();
+    }
+    bb::Camera& MapCamera() const { return *Map()->miniMapCam; }
+};
+
+TEST_F(MapModeTest, KeysAndThePadDriveTheOpenMapAndTheCharacterStandsStill) {
+    TeleportPoint* here = MakePoint(level1, {-5, -28});
+    MakePoint(level2, {25, -28});
+    Step();
+    Character().CheckTag("TeleportPoint", here->object(), false);
+    PressE();
+    ASSERT_TRUE(MapShown());
+    Step();
+    float x = player->transform().position().x;
+
+    Tap(bb::InputEventType::KeyDown, bb::InputEventType::KeyUp, "=");
+    EXPECT_FLOAT_EQ(MapCamera().orthographicSize, 70);
+    Tap(bb::InputEventType::PadButtonDown, bb::InputEventType::PadButtonUp, "rightshoulder");
+    EXPECT_FLOAT_EQ(MapCamera().orthographicSize, 65);
+    Tap(bb::InputEventType::KeyDown, bb::InputEventType::KeyUp, "-");
+    EXPECT_FLOAT_EQ(MapCamera().orthographicSize, 70);
+    for (int i = 0; i < 20; ++i)
+        Tap(bb::InputEventType::KeyDown, bb::InputEventType::KeyUp, "=");
+    EXPECT_FLOAT_EQ(MapCamera().orthographicSize, 10);
+
+    const bb::Vec3 before = MapCamera().transform().position();
+    Hold("right", 10);
+    Hold("up", 10);
+    EXPECT_GT(MapCamera().transform().position().x, before.x) << "the arrows pan";
+    EXPECT_GT(MapCamera().transform().position().y, before.y);
+    EXPECT_NEAR(player->transform().position().x, x, 1e-4) << "the character does not walk";
+
+    // Bring Level2's point under the cursor in the middle, then Enter.
+    MapCamera().transform().SetPosition({25, -27, -10});
+    Tap(bb::InputEventType::KeyDown, bb::InputEventType::KeyUp, "return");
+    Seconds(0.3f);
+    ASSERT_TRUE(ui->dialogUI->object().activeSelf());
+    ui->dialogUI->CancelClick();
+    Seconds(0.5f);
+    EXPECT_TRUE(MapShown());
+
+    Tap(bb::InputEventType::PadButtonDown, bb::InputEventType::PadButtonUp, "b");
+    EXPECT_FALSE(MapShown()) << "B closes the map";
+    EXPECT_FALSE(ui->minimapCamera->activeSelf());
+    x = player->transform().position().x;
+    Hold("right", 20);
+    EXPECT_GT(player->transform().position().x, x + 0.5f) << "and the character walks again";
 }
 
 } // namespace
