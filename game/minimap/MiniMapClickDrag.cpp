@@ -8,6 +8,7 @@
 #include "game/mechanisms/TeleportPoint.h"
 #include "game/ui/UIManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {

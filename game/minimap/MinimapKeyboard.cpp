@@ -7,6 +7,8 @@
 #include "game/ui/UIManager.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <string_view>
 
 namespace game {
 
