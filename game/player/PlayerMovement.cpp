@@ -5,6 +5,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Platform.h"
 #include "game/audio/AudioManager.h"
+#include "game/minimap/MinimapUI.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerClone.h"
 #include "game/player/Role.h"
@@ -18,6 +19,11 @@ namespace game {
 namespace {
 constexpr float kRayLift = 0.01f; // the foot rays start just above the feet
 const bb::Vec2 kDown{0, -1};
+
+// While the minimap is shown it owns the keys and the pad: the character neither walks nor jumps.
+bool MapOwnsInput() {
+    return MinimapUI::Shown();
+}
 } // namespace
 
 void PlayerMovement::Start() {
@@ -32,6 +38,7 @@ void PlayerMovement::Update() {
 }
 
 void PlayerMovement::LatchJumpInput() {
+    if (MapOwnsInput()) return;
     // Read once a frame and kept for the next physics step: a frame may run no step at all, and
     // a release seen only by the steps of its own frame would then be lost.
     const bool touch = TouchControls::Current().Jump();
@@ -83,8 +90,8 @@ void PlayerMovement::PhysicsCheck() {
 
 void PlayerMovement::GroundMovement() {
     if (IsDead()) return;
-    float x = bb::Input::GetAxis("Horizontal");
-    if (x == 0) x = TouchControls::Current().Direction().x;
+    float x = MapOwnsInput() ? 0 : bb::Input::GetAxis("Horizontal");
+    if (x == 0 && !MapOwnsInput()) x = TouchControls::Current().Direction().x;
     xVelocity = x;
     if (bb::RigidBody2D* body = Body())
         body->SetVelocity({x * (isJump ? speedJump : speed), body->velocity().y});

@@ -90,6 +90,7 @@ constexpr ContactRow kContacts[] = {
     {"BossDoor", Enters::Player, Enter, nullptr},
     {"Diamond", Enters::Player, Enter, nullptr},
     {"EnterBossRoom", Enters::Player, Enter, nullptr},
+    {"TeleportPoint", Enters::Player, Enter, Leave},
 };
 
 const ContactRow* RowOf(std::string_view tag) {

@@ -33,11 +33,10 @@ public:
     // The teleport button was pressed; whichever teleport point sees it first takes it.
     virtual bool TouchDown() const = 0;
     virtual void ClearTouchDown() = 0;
+    // Shows or hides the teleport button (the player stepped onto or off a teleport point).
+    virtual void SetTeleportStatus(bool /*shown*/) {}
     // The ability the control button fires; None hides the button.
     virtual void SetControlAbilityType(AbilityType abilityType) = 0;
-    // Shows (the player arrived at a teleport point) or hides the teleport button; controls
-    // without one ignore it.
-    virtual void SetTeleportStatus(bool /*status*/) {}
 
     // The controls in use in the current engine: the connected ones while their component lives,
     // else the null ones (also outside an engine).

@@ -20,6 +20,7 @@ void UIManager::Describe(bb::TypeInfo<UIManager>& t) {
         .Op("HideAll", &UIManager::HideAll)
         .Op("HideMobileController", &UIManager::HideMobileController)
         .Op("HideTips", &UIManager::HideTips)
+        .Op("ShowMinimapUI", &UIManager::ShowMinimapUI)
         .Op("HideMinimapUI", &UIManager::HideMinimapUI)
         .Op("ShowPluginTech", &UIManager::ShowPluginTech)
         .Op("HidePluginTech", &UIManager::HidePluginTech);
@@ -130,7 +131,7 @@ void UIManager::HideMinimapUI() {
 }
 
 bool UIManager::IsShowMinimap() const {
-    return minimapUI && minimapUI->object().activeSelf();
+    return minimapUI && minimapUI->IsShow();
 }
 
 void UIManager::ShowFullscreenBlack() {

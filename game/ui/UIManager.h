@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/data/PlayerData.h"
 #include "game/framework/SingletonComponent.h"
+#include "game/minimap/MinimapUI.h"
 #include "game/ui/DialogUI.h"
 #include "game/ui/GameUIParent.h"
 #include "game/ui/Hud.h"
@@ -28,7 +29,7 @@ public:
     bb::Ref<TipsUI> tipUI;
     bb::Ref<GameUIParent> mainUI;
     bb::Ref<DialogUI> dialogUI;
-    bb::Ref<GameUIParent> minimapUI;
+    bb::Ref<MinimapUI> minimapUI;
     bb::Ref<bb::SceneObject> minimapCamera;
     bb::Ref<TeachMouseLeft> teachMouseLeft;
     bb::Ref<MobileController> mobileController;
@@ -58,8 +59,11 @@ public:
     // Root canvas to order 2, then the modal dialog with the question and callbacks.
     void ShowDialogUI(const std::string& content, std::function<void()> okCallback,
                       std::function<void()> cancelCallback);
+    // The minimap camera on, then the minimap panel shown (a teleport point opens the map).
     void ShowMinimapUI();
+    // The panel hidden, then the minimap camera off.
     void HideMinimapUI();
+    // The minimap panel's shown flag.
     bool IsShowMinimap() const;
     void ShowFullscreenBlack();
     void HideFullscreenBlack();
