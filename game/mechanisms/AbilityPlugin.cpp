@@ -69,7 +69,8 @@ void AbilityPlugin::Collection() {
 }
 
 void AbilityPlugin::Describe(bb::TypeInfo<AbilityPlugin>& t) {
-    t.Field("type", &AbilityPlugin::type)
+    // "type" names the component in a scene entry: the field is read as "pluginType".
+    t.Field("pluginType", &AbilityPlugin::type)
         .Field("status", &AbilityPlugin::status)
         .Field("background", &AbilityPlugin::background)
         .Op("Collection", &AbilityPlugin::Collection);
