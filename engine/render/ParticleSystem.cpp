@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace bb {
 
@@ -58,6 +59,7 @@ void ParticleSystem::Stop() {
 
 void ParticleSystem::Clear() {
     m_particles.clear();
+    m_batchDirty = true;
 }
 
 void ParticleSystem::Emit(int count) {
@@ -67,6 +69,7 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0) return;
+    m_batchDirty = true;
     // Age and move; the dead are swapped out (order does not matter to additive or faint sprites).
     for (std::size_t i = 0; i < m_particles.size();) {
         Particle& p = m_particles[i];
@@ -91,8 +94,11 @@ void ParticleSystem::Simulate(float dt) {
 void ParticleSystem::Birth() {
     if (static_cast<int>(m_particles.size()) >= maxParticles) return;
     // The whole cap at once: one allocation for the emitter's life, not one per particle.
-    if (m_particles.capacity() < static_cast<std::size_t>(maxParticles))
+    if (m_particles.capacity() < static_cast<std::size_t>(maxParticles)) {
         m_particles.reserve(static_cast<std::size_t>(maxParticles));
+        m_vertices.reserve(static_cast<std::size_t>(maxParticles) * 4);
+        m_indices.reserve(static_cast<std::size_t>(maxParticles) * 6);
+    }
     const float turn = spread > 0 ? (NextUnit() - 0.5f) * spread : 0;
     Vec2 v = Rotated(velocity, turn);
     Vec2 at{};
@@ -101,6 +107,7 @@ void ParticleSystem::Birth() {
         v = Affine2::FromAffine(localToWorld()).ApplyVector(v);
     }
     m_particles.push_back({at, v, 0});
+    m_batchDirty = true;
 }
 
 float ParticleSystem::NextUnit() {
@@ -111,33 +118,48 @@ float ParticleSystem::NextUnit() {
     return static_cast<float>(m_seed >> 8) / static_cast<float>(1u << 24);
 }
 
-void ParticleSystem::Draw(DrawList& list) {
+void ParticleSystem::RebuildBatch() const {
+    // World-space corners: every camera that draws the emitter this frame shares them.
+    m_batchDirty = false;
+    m_vertices.clear();
+    m_bounds = {};
     if (m_particles.empty() || lifetime <= 0) return;
-    const Texture* image = texture ? texture.get() : SoftDisc().get();
     const Affine2 object = Affine2::FromAffine(localToWorld());
-    const BlendMode blend = additive ? BlendMode::Additive : BlendMode::Alpha;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    m_vertices.resize(m_particles.size() * 4);
+    Vertex* v = m_vertices.data();
     for (const Particle& p : m_particles) {
         const float t = p.age / lifetime;
-        const float size = Lerp(startSize, endSize, t);
-        const Affine2 place = Affine2::Translation(p.position);
-        const Affine2 model = worldSpace ? place : object * place;
-        list.Quad(image, model, {-size / 2, -size / 2, size, size}, Lerp(startColor, endColor, t), blend);
+        const float half = Lerp(startSize, endSize, t) / 2;
+        const Color32 tint = ToColor32(Lerp(startColor, endColor, t));
+        const Vec2 at = worldSpace ? p.position : object.Apply(p.position);
+        *v++ = {{at.x - half, at.y + half}, tint, {0, 0}};
+        *v++ = {{at.x + half, at.y + half}, tint, {1, 0}};
+        *v++ = {{at.x + half, at.y - half}, tint, {1, 1}};
+        *v++ = {{at.x - half, at.y - half}, tint, {0, 1}};
+        x0 = std::min(x0, at.x - half), y0 = std::min(y0, at.y - half);
+        x1 = std::max(x1, at.x + half), y1 = std::max(y1, at.y + half);
+    }
+    m_bounds = {x0, y0, x1 - x0, y1 - y0};
+    while (m_indices.size() < m_particles.size() * 6) {
+        const int first = static_cast<int>(m_indices.size() / 6) * 4;
+        for (int corner : {0, 1, 2, 0, 2, 3})
+            m_indices.push_back(first + corner);
     }
 }
 
+void ParticleSystem::Draw(DrawList& list) {
+    // Local-space particles follow the object, which may have moved since the last update.
+    if (m_batchDirty || !worldSpace) RebuildBatch();
+    if (m_vertices.empty()) return;
+    const Texture* image = texture ? texture.get() : SoftDisc().get();
+    list.Triangles(image, m_vertices, std::span<const int>(m_indices.data(), m_vertices.size() / 4 * 6),
+                   additive ? BlendMode::Additive : BlendMode::Alpha);
+}
+
 bool ParticleSystem::GetWorldBounds(Rect& out) const {
-    if (m_particles.empty()) {
-        out = {};
-        return true;
-    }
-    const Affine2 object = Affine2::FromAffine(localToWorld());
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (const Particle& p : m_particles) {
-        const Vec2 at = worldSpace ? p.position : object.Apply(p.position);
-        x0 = std::min(x0, at.x), y0 = std::min(y0, at.y), x1 = std::max(x1, at.x), y1 = std::max(y1, at.y);
-    }
-    const float margin = std::max(startSize, endSize);
-    out = {x0 - margin, y0 - margin, x1 - x0 + 2 * margin, y1 - y0 + 2 * margin};
+    if (m_batchDirty || !worldSpace) RebuildBatch();
+    out = m_bounds;
     return true;
 }
 

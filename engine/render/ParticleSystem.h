@@ -6,10 +6,11 @@
 // they were born when the object moves (a trail); in local space they move with it.
 //
 // Particles live in one array that takes `maxParticles` at the first birth: no allocation per
-// particle, and births past the cap are dropped. Each is drawn as one textured quad through the
-// sprite path (a soft disc unless `texture` is set), additively when `additive` is set.
+// particle, and births past the cap are dropped. Each is a textured quad (a soft disc unless
+// `texture` is set), the emitter's quads drawn as one batch, additively when `additive` is set.
 
 #include "engine/core/Codec.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
@@ -66,10 +67,17 @@ private:
         float age;
     };
     void Birth();
+    // The quads and their bounds from the live particles.
+    void RebuildBatch() const;
     float NextUnit(); // 0..1, from this emitter's own generator (the game's stays untouched)
 
     std::vector<Particle> m_particles; // capacity maxParticles from the first birth on
-    float m_birthDebt = 0;             // births owed since the last whole one
+    // The batch drawn: rebuilt once after each change, shared by the cameras of a frame.
+    mutable std::vector<Vertex> m_vertices;
+    mutable std::vector<int> m_indices;
+    mutable Rect m_bounds;
+    mutable bool m_batchDirty = true;
+    float m_birthDebt = 0; // births owed since the last whole one
     bool m_emitting = false;
     std::uint32_t m_seed = 0x9E3779B9u;
 };

@@ -25,7 +25,7 @@ protected:
     std::vector<NullRenderDevice::Call> Quads() const {
         std::vector<NullRenderDevice::Call> out;
         for (const auto& c : null->calls()) {
-            if (c.kind == NullRenderDevice::Call::Kind::Texture) out.push_back(c);
+            if (c.kind == NullRenderDevice::Call::Kind::Geometry) out.push_back(c);
         }
         return out;
     }
@@ -74,7 +74,7 @@ TEST_F(Particles, WorldSpaceParticlesStayWhereTheyWereBornAndLocalOnesMoveWithTh
     }
 }
 
-TEST_F(Particles, EachLiveParticleIsOneQuadThatMovesGrowsAndFadesOverItsLife) {
+TEST_F(Particles, LiveParticlesAreQuadsInOneBatchThatMoveGrowAndFadeOverTheirLife) {
     UseNullDevice();
     MainCamera();
     ParticleSystem* p = Emitter();
@@ -89,6 +89,7 @@ TEST_F(Particles, EachLiveParticleIsOneQuadThatMovesGrowsAndFadesOverItsLife) {
     render->RenderFrame(*engine);
     const auto quads = Quads();
     ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0].vertexCount, 4);
     EXPECT_EQ(quads[0].blend, BlendMode::Additive);
     EXPECT_NEAR(quads[0].destination.width, 0.4f * 60, 1) << "half-way between the sizes, 60 px a unit";
     EXPECT_NEAR(quads[0].destination.x + quads[0].destination.width / 2, 640 + 60, 1) << "1 unit right";
@@ -96,7 +97,8 @@ TEST_F(Particles, EachLiveParticleIsOneQuadThatMovesGrowsAndFadesOverItsLife) {
 
     p->Emit(2);
     render->RenderFrame(*engine);
-    EXPECT_EQ(Quads().size(), 3u);
+    ASSERT_EQ(Quads().size(), 1u) << "one batch";
+    EXPECT_EQ(Quads()[0].vertexCount, 12);
 }
 
 } // namespace
