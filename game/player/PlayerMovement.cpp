@@ -5,6 +5,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Platform.h"
 #include "game/audio/AudioManager.h"
+#include "game/mechanisms/PressurePlate.h"
 #include "game/minimap/MinimapUI.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerClone.h"
@@ -58,6 +59,7 @@ void PlayerMovement::LatchJumpInput() {
 void PlayerMovement::FixedUpdate() {
     const bool pressUnseen = std::exchange(m_pressSinceStep, false);
     if (IsStopMove || IsDead()) return;
+    PressurePlates();
     // A release counts before the jump test, unless its press is new to this step: a tap shorter
     // than a step still gets one jump test.
     if (m_releaseLatched && !pressUnseen) ReleaseJump();
@@ -80,6 +82,25 @@ void PlayerMovement::StopMove() {
 void PlayerMovement::RestartMove() {
     IsStopMove = false;
     if (bb::RigidBody2D* body = Body()) body->SetBodyType(bb::RigidbodyType2D::Dynamic);
+}
+
+void PlayerMovement::PressurePlates() {
+    Role* role = OwnRole();
+    if (role == nullptr) return;
+    if (PressurePlate* plate = PressButtonCheck()) {
+        JustPressurePlate = plate;
+        plate->Pressure(*role);
+    } else if (JustPressurePlate) {
+        JustPressurePlate->Unpressure(*role);
+        JustPressurePlate = nullptr;
+    }
+}
+
+PressurePlate* PlayerMovement::PressButtonCheck() const {
+    const bb::RaycastHit2D left = Raycast({-footOffset, kRayLift}, kDown, groundDistance, trapLayer);
+    const bb::RaycastHit2D hit =
+        left ? left : Raycast({footOffset, kRayLift}, kDown, groundDistance, trapLayer);
+    return hit ? hit.object->GetComponent<PressurePlate>() : nullptr;
 }
 
 void PlayerMovement::PhysicsCheck() {
