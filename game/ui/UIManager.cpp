@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "game/ui/MainUI.h"
 #include "game/ui/NullHud.h"
 
 namespace game {
@@ -20,7 +21,8 @@ void UIManager::Describe(bb::TypeInfo<UIManager>& t) {
         .Op("HideTips", &UIManager::HideTips)
         .Op("HideMinimapUI", &UIManager::HideMinimapUI)
         .Op("ShowPluginTech", &UIManager::ShowPluginTech)
-        .Op("HidePluginTech", &UIManager::HidePluginTech);
+        .Op("HidePluginTech", &UIManager::HidePluginTech)
+        .Op("ShowSetting", &UIManager::ShowSetting);
 }
 
 void UIManager::Start() {
@@ -44,6 +46,10 @@ void UIManager::HideMainUI() {
 void UIManager::HideAll() {
     HideMainUI();
     HideMinimapUI();
+    for (AbilityType type : {AbilityType::Teleport, AbilityType::Clone, AbilityType::Sacle})
+        hud().HidePluginBtn(type);
+    hud().HidePluginBtnIcon(PluginType::Active);
+    hud().HidePluginBtnIcon(PluginType::Restraining);
     HidePluginTech();
     HideTips();
     HideFullscreenBlack();
@@ -103,6 +109,11 @@ void UIManager::ShowPluginTech() {
 
 void UIManager::HidePluginTech() {
     if (teachMouseLeft) teachMouseLeft->Hide();
+}
+
+void UIManager::ShowSetting() {
+    SetRootSortingOrder(2);
+    if (auto* hud = dynamic_cast<MainUI*>(mainUI.get())) hud->ShowSetting(false);
 }
 
 void UIManager::ShowDialogUI(const std::string& content, std::function<void()> okCallback,
