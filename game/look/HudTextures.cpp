@@ -76,9 +76,10 @@ Color Scale(float x, float y) {
 Color Active(float x, float y) {
     Color out = Over({0, 0, 0, 0}, palette::CollectableGlow, Cover(Circle(x, y, 64, 64, 60)));
     out = Over(out, palette::Collectable, Cover(Circle(x, y, 64, 64, 54)));
-    // A play mark: the triangle (48,36) (48,92) (94,64), as three half-planes.
+    // A play mark: the triangle (46, 34), (96, 64), (46, 94), as the largest of its edges' distances.
+    const float len = std::hypot(30.0f, 50.0f);
     const float d =
-        std::max({48 - x, (y - 64) * 0.52f + (x - 94) * 0.85f, -(y - 64) * 0.52f + (x - 94) * 0.85f});
+        std::max({46 - x, ((x - 46) * 30 - (y - 34) * 50) / len, ((x - 96) * 30 + (y - 64) * 50) / len});
     return Over(out, palette::White, Cover(d));
 }
 
