@@ -1,5 +1,6 @@
 // One frame of play with the HUD up and a plugin icon being dragged across it by the mouse, against
-// the same frame with the HUD hidden (the mouse still moving), both in one run. Each starts a new
+// the same frame with the HUD hidden (the mouse still moving), in one run; and, to tell the two
+// costs apart, the HUD up with the mouse moving and no drag. Each starts a new
 // game headless with the teleport and clone abilities and both plugins in the pool. Target: the HUD
 // and the drag add at most 30 us to a headless frame.
 
@@ -21,7 +22,8 @@ bb::Vec2 MouseAt(bb::Vec2 from, int frame) {
 }
 
 void HudFrame(benchmark::State& state) {
-    const bool withHud = state.range(0) != 0;
+    // 0: HUD hidden; 1: HUD shown, an icon dragged; 2: HUD shown, the mouse moving with no drag.
+    const bool withHud = state.range(0) != 0, drag = state.range(0) != 2;
     benchgame::FreshInstall("bugbound-bench-hud");
     bb::Engine engine;
     if (benchgame::StartNewGame(engine, state) == nullptr) return;
@@ -45,7 +47,7 @@ void HudFrame(benchmark::State& state) {
         bb::RectTransformUtility::ScreenRect(*hud->pluginBtn->activeIcon->GetComponent<bb::RectTransform>())
             .center();
     input.Inject({bb::InputEventType::MouseMove, "", icon.x, icon.y});
-    input.Inject({bb::InputEventType::MouseDown, "left"});
+    if (drag) input.Inject({bb::InputEventType::MouseDown, "left"});
     engine.Step(benchgame::kDt);
     int frame = 1;
     for (; frame < 10; ++frame) {
@@ -53,7 +55,7 @@ void HudFrame(benchmark::State& state) {
         input.Inject({bb::InputEventType::MouseMove, "", at.x, at.y});
         engine.Step(benchgame::kDt);
     }
-    if (withHud && hud->pluginBtn->activeIcon->parent() == &hud->pluginBtn->object()) {
+    if (withHud && drag && hud->pluginBtn->activeIcon->parent() == &hud->pluginBtn->object()) {
         state.SkipWithError("the icon is not being dragged");
         return;
     }
@@ -62,10 +64,10 @@ void HudFrame(benchmark::State& state) {
         input.Inject({bb::InputEventType::MouseMove, "", at.x, at.y});
         engine.Step(benchgame::kDt);
     }
-    state.SetLabel(withHud ? "HUD shown, icon dragged" : "HUD hidden");
+    state.SetLabel(!withHud ? "HUD hidden" : drag ? "HUD shown, icon dragged" : "HUD shown, no drag");
 }
 
-BENCHMARK(HudFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(HudFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 } // namespace
 
