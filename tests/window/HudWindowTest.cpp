@@ -4,8 +4,10 @@
 
 #include "window/XWindow.h"
 
+#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -26,9 +28,43 @@ void WriteFile(const fs::path& p, const std::string& text) {
     std::ofstream(p, std::ios::binary) << text;
 }
 
-// A continued game in Level1 with the teleport and clone abilities and both plugins collected (the
-// plugins' save keys are those of the chapter's two pickups).
-void WriteSave(const fs::path& data) {
+std::string Coordinate(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return std::string(text) == "-0.00" ? "0.00" : text;
+}
+
+// The save keys of the chapter's plugin pickups by kind ("Active", "Restraining"): the object's name
+// and its world position (the sum of its and its parents' positions; the rooms neither turn nor scale).
+std::map<std::string, std::string> PluginKeys() {
+    const auto scene = nlohmann::json::parse(e2e::ReadFile("assets/scenes/Chapter1.json"));
+    std::map<std::string, const nlohmann::json*> byId;
+    for (const auto& o : scene.at("objects"))
+        byId[o.at("id").get<std::string>()] = &o;
+    std::map<std::string, std::string> keys;
+    for (const auto& o : scene.at("objects")) {
+        for (const auto& c : o.value("components", nlohmann::json::array())) {
+            if (c.value("type", "") != "AbilityPlugin") continue;
+            float x = 0, y = 0, z = 0;
+            for (const nlohmann::json* at = &o; at != nullptr;) {
+                const auto p = at->value("position", std::vector<float>{0, 0, 0});
+                x += p[0], y += p[1], z += p.size() > 2 ? p[2] : 0;
+                const auto parent = byId.find(at->value("parent", ""));
+                at = parent != byId.end() ? parent->second : nullptr;
+            }
+            keys[c.value("pluginType", "Active")] = o.value("name", o.at("id").get<std::string>()) + "(" +
+                                                    Coordinate(x) + ", " + Coordinate(y) + ", " +
+                                                    Coordinate(z) + ")";
+        }
+    }
+    return keys;
+}
+
+// A continued game in Level1 with the teleport and clone abilities and both plugins collected under
+// `plugins`' save keys (by kind).
+void WriteSave(const fs::path& data, std::map<std::string, std::string> plugins = {}) {
+    if (!plugins.count("Active")) plugins["Active"] = "AbilityPlugin(0.00, 0.00, 0.00)";
+    if (!plugins.count("Restraining")) plugins["Restraining"] = "AbilityPlugin(1.00, 0.00, 0.00)";
     fs::create_directories(data);
     WriteFile(data / "prefs.json", "{\n  \"BugFirst\": 1\n}\n");
     WriteFile(data / "dataGame.sav", R"json({
@@ -42,7 +78,7 @@ void WriteSave(const fs::path& data) {
   "Traps": null
 }
 )json");
-    WriteFile(data / "dataPlayer.sav", R"json({
+    std::string player = R"json({
   "Dialogues": [
     1
   ],
@@ -64,17 +100,20 @@ void WriteSave(const fs::path& data) {
     }
   ],
   "Plugins": {
-    "AbilityPlugin(169.67, -27.40, 0.00)": {
+    "ACTIVE_KEY": {
       "type": 0,
       "status": 1
     },
-    "AbilityPlugin(177.67, -27.40, 0.00)": {
+    "RESTRAINING_KEY": {
       "type": 1,
       "status": 1
     }
   }
 }
-)json");
+)json";
+    player.replace(player.find("ACTIVE_KEY"), 10, plugins["Active"]);
+    player.replace(player.find("RESTRAINING_KEY"), 15, plugins["Restraining"]);
+    WriteFile(data / "dataPlayer.sav", player);
     WriteFile(data / "dataSetting.sav", "{\n  \"Music\": 1.0,\n  \"Sound\": 1.0,\n  \"BgmIndex\": 0\n}\n");
 }
 
@@ -129,10 +168,11 @@ int TeleportAttempts(const fs::path& log) {
 
 TEST(HudWindow, TheActiveIconDraggedOntoTeleportPutsItOnF) {
     if (!XWindow::Available()) GTEST_SKIP() << "needs Xvfb and xdotool (scripts/deps installs them)";
-    if (e2e::CountOf(e2e::ReadFile(fs::path("assets/scenes/Chapter1.json")), "\"AbilityPlugin\"") == 0)
-        GTEST_SKIP() << "the chapter has no plugin pickups to restore the saved plugins";
+    const std::map<std::string, std::string> plugins = PluginKeys();
+    if (plugins.size() < 2)
+        GTEST_SKIP() << "the chapter has no pickups of both plugins to restore the saved ones";
     const fs::path dir = e2e::TestFolder("window-hud-drag");
-    WriteSave(dir / "data");
+    WriteSave(dir / "data", plugins);
     XWindow window(dir, Args(dir, "log.txt"));
     const fs::path log = dir / "log.txt";
     ASSERT_TRUE(window.HasWindow()) << e2e::ReadFile(dir / "stderr.txt");
