@@ -74,6 +74,15 @@ void MainUI::HidePluginBtn(AbilityType type) {
     if (MainDragBtnUI* slot = SlotOf(type)) slot->Hide();
 }
 
+void MainUI::HideSlotIcons() {
+    for (AbilityType type : {AbilityType::Teleport, AbilityType::Clone, AbilityType::Sacle}) {
+        if (MainDragBtnUI* slot = SlotOf(type)) {
+            slot->HideIcon(PluginType::Active);
+            slot->HideIcon(PluginType::Restraining);
+        }
+    }
+}
+
 void MainUI::ShowPluginBtnIcon(PluginType type) {
     if (pluginBtn) pluginBtn->ShowIcon(type);
 }

@@ -42,6 +42,10 @@ public:
     // The HUD's settings button.
     void SettingClick() { ShowSetting(true); }
 
+    // Takes the plugin icons off the three ability buttons (their abilities Passive). Leaving play
+    // does it: the pool is emptied and refilled from the save on the next start, so an icon left on
+    // a button would show a plugin twice, and on an ability that no longer has its status.
+    void HideSlotIcons();
     // The slot of an ability type (none for None).
     MainDragBtnUI* SlotOf(AbilityType type) const;
 

@@ -48,6 +48,7 @@ void UIManager::HideAll() {
     HideMinimapUI();
     for (AbilityType type : {AbilityType::Teleport, AbilityType::Clone, AbilityType::Sacle})
         hud().HidePluginBtn(type);
+    if (auto* main = dynamic_cast<MainUI*>(mainUI.get())) main->HideSlotIcons();
     hud().HidePluginBtnIcon(PluginType::Active);
     hud().HidePluginBtnIcon(PluginType::Restraining);
     HidePluginTech();

@@ -155,6 +155,21 @@ TEST_F(HudTest, DroppingTheActiveIconOnCloneMakesItActiveAndBackToThePoolPassive
     EXPECT_FALSE(Shown("hud-clone-active"));
 }
 
+TEST_F(HudTest, LeavingPlayTakesTheIconsOffTheButtonsSoNoPluginShowsTwice) {
+    Play();
+    Drag("hud-pool-active", Centre("hud-teleport"));
+    ASSERT_TRUE(Shown("hud-teleport-active"));
+    ui->HideAll();   // back to the menu
+    ui->StartGame(); // Continue: the abilities are learned again, the pickups refill the pool
+    game::PlayerManager::Instance()->LearnAbility(
+        std::make_shared<game::AbilityData>(AbilityType::Teleport, AbilityVoluntaryStatus::Passive), true);
+    ui->ShowPluginBtnIcon(PluginType::Active);
+    Step();
+    EXPECT_TRUE(Shown("hud-pool-active"));
+    EXPECT_FALSE(Shown("hud-teleport-active")) << "the Active plugin is in the pool only";
+    EXPECT_EQ(StatusOf(AbilityType::Teleport), AbilityVoluntaryStatus::Passive);
+}
+
 TEST_F(HudTest, ADropOnNothingAndAnUpWithoutADownChangeNothing) {
     Play();
     MainDragBtnUIIcon* icon = Icon("hud-pool-active");
