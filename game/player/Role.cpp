@@ -7,6 +7,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/abilities/CharacterAbilities.h"
 #include "game/audio/AudioManager.h"
+#include "game/boss/BossManager.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/effects/RenderFeatureManager.h"
 #include "game/level/LevelManager.h"
@@ -50,6 +51,16 @@ void Kill(Role& role, const ContactRow& /*row*/, bb::SceneObject& /*target*/) {
     role.Die();
 }
 
+// The player's death on a beam also starts the fight over; a clone's does not.
+void KillOnBeam(Role& role, const ContactRow& row, bb::SceneObject& target) {
+    Kill(role, row, target);
+    if (role.IsClone()) return;
+    if (BossManager* boss = BossManager::Instance()) {
+        boss->ResetBoss();
+        boss->ResetDiamond();
+    }
+}
+
 // The component of `target` whose type the row's tag names, if it receives contacts. An object
 // without it is ignored.
 ContactReceiver* ReceiverOf(const ContactRow& row, bb::SceneObject& target) {
@@ -70,12 +81,15 @@ void Leave(Role& role, const ContactRow& row, bb::SceneObject& target) {
 
 // Tags are compared exactly; any other tag does nothing.
 constexpr ContactRow kContacts[] = {
-    {"Beam", Enters::PlayerAndClone, Kill, nullptr},
+    {"Beam", Enters::PlayerAndClone, KillOnBeam, nullptr},
     {"AbilityGive", Enters::Player, Enter, nullptr},
     {"ControlButton", Enters::PlayerAndClone, Enter, Leave},
     {"SavePoint", Enters::Player, Enter, nullptr},
     {"ClearProgram", Enters::PlayerAndClone, Kill, nullptr},
     {"ClearProgramLight", Enters::PlayerAndClone, Kill, nullptr},
+    {"BossDoor", Enters::Player, Enter, nullptr},
+    {"Diamond", Enters::Player, Enter, nullptr},
+    {"EnterBossRoom", Enters::Player, Enter, nullptr},
 };
 
 const ContactRow* RowOf(std::string_view tag) {
