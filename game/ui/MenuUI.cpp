@@ -45,7 +45,8 @@ void MenuUI::Describe(bb::TypeInfo<MenuUI>& t) {
         .Op("LoginStatus", &MenuUI::LoginStatus)
         .Op("ContinueClick", &MenuUI::ContinueClick)
         .Op("StartClick", &MenuUI::StartClick)
-        .Op("ExitClick", &MenuUI::ExitClick);
+        .Op("ExitClick", &MenuUI::ExitClick)
+        .Op("SettingClick", &MenuUI::SettingClick);
 }
 
 void MenuUI::CallBridge(const char* method) {
@@ -163,6 +164,10 @@ void MenuUI::ExitClick() {
         ui->ShowDialogUI(
             "退出游戏？", [e] { e->RequestQuit(); }, nullptr);
     PlayClick();
+}
+
+void MenuUI::SettingClick() {
+    if (auto* ui = UIManager::Instance()) ui->ShowSetting();
 }
 
 } // namespace game

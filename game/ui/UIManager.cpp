@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "game/ui/MainUI.h"
 #include "game/ui/NullHud.h"
 
 namespace game {
@@ -23,7 +24,8 @@ void UIManager::Describe(bb::TypeInfo<UIManager>& t) {
         .Op("ShowMinimapUI", &UIManager::ShowMinimapUI)
         .Op("HideMinimapUI", &UIManager::HideMinimapUI)
         .Op("ShowPluginTech", &UIManager::ShowPluginTech)
-        .Op("HidePluginTech", &UIManager::HidePluginTech);
+        .Op("HidePluginTech", &UIManager::HidePluginTech)
+        .Op("ShowSetting", &UIManager::ShowSetting);
 }
 
 void UIManager::Start() {
@@ -52,6 +54,11 @@ void UIManager::HideMobileController() {
 void UIManager::HideAll() {
     HideMainUI();
     HideMinimapUI();
+    for (AbilityType type : {AbilityType::Teleport, AbilityType::Clone, AbilityType::Sacle})
+        hud().HidePluginBtn(type);
+    if (auto* main = dynamic_cast<MainUI*>(mainUI.get())) main->HideSlotIcons();
+    hud().HidePluginBtnIcon(PluginType::Active);
+    hud().HidePluginBtnIcon(PluginType::Restraining);
     HidePluginTech();
     HideTips();
     HideFullscreenBlack();
@@ -112,6 +119,11 @@ void UIManager::ShowPluginTech() {
 
 void UIManager::HidePluginTech() {
     if (teachMouseLeft) teachMouseLeft->Hide();
+}
+
+void UIManager::ShowSetting() {
+    SetRootSortingOrder(2);
+    if (auto* hud = dynamic_cast<MainUI*>(mainUI.get())) hud->ShowSetting(false);
 }
 
 void UIManager::ShowDialogUI(const std::string& content, std::function<void()> okCallback,

@@ -56,6 +56,8 @@ public:
     void HideTips();
     void ShowPluginTech();
     void HidePluginTech();
+    // Root canvas to order 2 (above the menu), then the HUD's settings panel in its menu form.
+    void ShowSetting();
     // Root canvas to order 2, then the modal dialog with the question and callbacks.
     void ShowDialogUI(const std::string& content, std::function<void()> okCallback,
                       std::function<void()> cancelCallback);
