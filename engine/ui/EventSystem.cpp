@@ -181,9 +181,14 @@ void EventSystem::ProcessMouse(Engine& engine, const InputState& input) {
     Pointer& p = m_pointers[kMousePointerId];
     p.data.pointerId = kMousePointerId;
     const Vec2 at = input.MousePosition();
-    if (input.GetMouseButtonDown(0)) Press(engine, p, at);
+    // In the order the frame's events came: the press where the button went down, the release where
+    // it came up, then the pointer where it is now (a fast hand does all of it within one frame).
+    if (input.GetMouseButtonDown(0)) Press(engine, p, input.MouseDownPosition(0));
+    if (input.GetMouseButtonUp(0) && p.pressed) {
+        Move(p, input.MouseUpPosition(0));
+        Release(engine, p, input.MouseUpPosition(0));
+    }
     Move(p, at);
-    if (input.GetMouseButtonUp(0) && p.pressed) Release(engine, p, at);
     if (input.ScrollDelta() != 0) Scroll(engine, at, input.ScrollDelta());
 }
 
