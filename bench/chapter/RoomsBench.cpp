@@ -21,7 +21,10 @@ struct RunningGame {
     bool ok = false;
 
     explicit RunningGame(benchmark::State& state) {
-        if (benchgame::StartNewGame(engine, state) == nullptr) return;
+        bb::StandardSystemsConfig config;
+        config.gui = false; // two games in one process
+        config.synthesizeClips = false;
+        if (benchgame::StartNewGame(engine, state, std::move(config)) == nullptr) return;
         game::PlayerData& player = game::SaveLoadManager::Instance()->playerData();
         player.AddDialogues(game::SpeakerGroupKey::FirstSavePoint);
         player.AddDialogues(game::SpeakerGroupKey::FirstDie);
@@ -65,8 +68,11 @@ double Median(std::vector<double> v) {
 void RoomsFarOrInactive(benchmark::State& state) {
     const int copies = static_cast<int>(state.range(0));
     const bool active = state.range(1) != 0;
-    benchgame::FreshInstall("bugbound-bench-rooms");
+    // Each game starts on a fresh install (then both write to the second folder: the data folder
+    // is one per process, and neither reads it again).
+    benchgame::FreshInstall("bugbound-bench-rooms-a");
     auto plain = std::make_unique<RunningGame>(state);
+    benchgame::FreshInstall("bugbound-bench-rooms-b");
     auto loaded = std::make_unique<RunningGame>(state);
     if (!plain->ok || !loaded->ok) return;
     const int rooms = loaded->AddRoomCopies(copies, active);
