@@ -134,7 +134,17 @@ void Engine::AdvanceTime(double realSeconds) {
 void Engine::RunStarts() {
     // Components that become runnable during a Start wait for the next frame's pass.
     std::vector<Ref<Component>> due;
-    due.swap(m_startQueue);
+    // Components waiting on an inactive object are left aside until one of them is enabled, so
+    // a room loaded inactive costs no frame anything; they come back at the front, as if they
+    // had been carried from pass to pass.
+    if (m_parkedWoken) {
+        m_parkedWoken = false;
+        due.swap(m_parked);
+        due.insert(due.end(), m_startQueue.begin(), m_startQueue.end());
+        m_startQueue.clear();
+    } else {
+        due.swap(m_startQueue);
+    }
     // By the type's execution order, then in the order they became due (as every other hook).
     std::stable_sort(due.begin(), due.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
         const int oa = a ? a->type().executionOrder() : 0, ob = b ? b->type().executionOrder() : 0;
@@ -145,7 +155,7 @@ void Engine::RunStarts() {
         if (!c) continue;
         if (c->m_started) continue;
         if (!Runnable(*c)) {
-            m_startQueue.push_back(ref);
+            m_parked.push_back(ref);
             continue;
         }
         c->m_started = true;
@@ -222,6 +232,7 @@ void Engine::Activate(Component* c) {
     }
     if (c->m_enabled && !c->m_enabledCalled && !c->m_destroyPending && c->m_object->activeInHierarchy()) {
         c->m_enabledCalled = true;
+        if (!c->m_started) m_parkedWoken = true;
         c->JoinLists();
         HookGuard::Run(*c, "OnEnable", [c] { c->OnEnable(); });
     }

@@ -198,6 +198,8 @@ private:
     std::vector<SceneObject*> m_destroyQueue;
     std::vector<Component*> m_componentDestroyQueue;
     std::vector<Ref<Component>> m_startQueue;
+    std::vector<Ref<Component>> m_parked; // due to start but not runnable (inactive, disabled)
+    bool m_parkedWoken = false;           // a component not yet started was enabled since
     std::vector<DelayedDestroy> m_delayedDestroys;
     std::uint64_t m_componentSequence = 0;
     std::uint64_t m_structureVersion = 1;
