@@ -102,6 +102,7 @@ private:
     bool m_destroyPending = false;
     std::uint8_t m_hooks = kHookAll;
     std::uint32_t m_liveLists = 0; // a bit per LiveList this component is in
+    std::uint8_t m_leftLists = 0;  // hook lists it left while disabled (HookBits), rejoined on enable
     // What HookGuard counts of this component's exceptions.
     struct Faults {
         int frameFaults = 0; // thrown by per-frame hooks

@@ -233,6 +233,7 @@ void Engine::Activate(Component* c) {
     if (c->m_enabled && !c->m_enabledCalled && !c->m_destroyPending && c->m_object->activeInHierarchy()) {
         c->m_enabledCalled = true;
         if (!c->m_started) m_parkedWoken = true;
+        m_lists->Rejoin(*c);
         c->JoinLists();
         HookGuard::Run(*c, "OnEnable", [c] { c->OnEnable(); });
     }
