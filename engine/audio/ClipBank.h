@@ -13,11 +13,16 @@
 
 namespace bb {
 
+class ClipCache;
+
 class ClipBank {
 public:
     // Reads the recipes in `recipeFile` and synthesizes every clip (see docs/audio.md). A recipe
-    // that cannot be read is logged as an error and left out; the rest still come through.
-    static ClipBank Synthesize(const std::filesystem::path& recipeFile);
+    // that cannot be read is logged as an error and left out; the rest still come through. With a
+    // `cache`, clips found there are read back and the others are made and stored in it.
+    static ClipBank Synthesize(const std::filesystem::path& recipeFile, const ClipCache* cache = nullptr);
+    // The same clips measured, not made (Synthesizer::Measure): for a mixer that never sounds.
+    static ClipBank Measure(const std::filesystem::path& recipeFile);
 
     // Adds `clip` under its name, replacing a clip of the same name.
     void Add(AudioClip clip);
