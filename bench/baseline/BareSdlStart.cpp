@@ -2,7 +2,8 @@
 //   bare_sdl_start --headless   SDL's events and timer, one polled frame, quit
 //   bare_sdl_start              a 1280x720 window and its renderer (vsync as the game asks), one
 //                               cleared and presented frame, quit
-// It links SDL alone, so the dynamic loading it pays is SDL's and the C++ runtime's.
+// It links the game's third-party libraries and calls SDL alone: the dynamic loading it pays is
+// the same as the game's, so a ratio against it prices the game's own start-up work.
 
 #include <SDL.h>
 #include <cstdio>
