@@ -13,9 +13,14 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioMixer> mixer, ClipBank clips)
 std::unique_ptr<AudioSystem> AudioSystem::Create(bool headless, const std::filesystem::path& recipeFile,
                                                  const ClipCache* cache, bool renderHeadless) {
     const bool measure = headless && !renderHeadless;
-    ClipBank clips = measure ? ClipBank::Measure(recipeFile) : ClipBank::Synthesize(recipeFile, cache);
+    ClipBank clips =
+        measure ? ClipBank::MeasureOnFirstUse(recipeFile) : ClipBank::Synthesize(recipeFile, cache);
     // No timing here: headless logs stay byte-identical from run to run.
-    Log::Info("Audio: {} clips {}", clips.size(), measure ? "measured (nothing sounds headless)" : "ready");
+    if (measure) {
+        Log::Info("Audio: headless, clips measured when first played");
+    } else {
+        Log::Info("Audio: {} clips ready", clips.size());
+    }
 
     std::unique_ptr<AudioMixer> mixer;
     if (!headless) {

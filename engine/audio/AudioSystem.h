@@ -16,7 +16,8 @@ public:
     // The system the application uses: the null mixer when `headless`, else the SDL device, falling
     // back to the null mixer after one warning. The clips of `recipeFile` are synthesized (read back
     // from `cache` when it holds them) unless the run is headless: the null mixer then gets measured
-    // clips, which time their voices alike, unless `renderHeadless` asks for the samples too.
+    // clips (read when a sound first plays), which time their voices alike, unless `renderHeadless`
+    // asks for the samples too.
     static std::unique_ptr<AudioSystem> Create(bool headless, const std::filesystem::path& recipeFile,
                                                const ClipCache* cache = nullptr, bool renderHeadless = false);
     // The system added to `engine`, or null.

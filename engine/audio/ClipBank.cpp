@@ -45,17 +45,39 @@ ClipBank ClipBank::Measure(const std::filesystem::path& recipeFile) {
     return bank;
 }
 
+ClipBank ClipBank::MeasureOnFirstUse(const std::filesystem::path& recipeFile) {
+    ClipBank bank;
+    bank.m_measureLater = recipeFile;
+    return bank;
+}
+
+void ClipBank::Resolve() const {
+    if (m_measureLater.empty()) return;
+    const std::filesystem::path file = std::move(m_measureLater);
+    m_measureLater.clear();
+    for (auto& [name, clip] : Measure(file).m_clips)
+        m_clips.emplace(name, std::move(clip)); // a clip added meanwhile stays
+}
+
+std::size_t ClipBank::size() const {
+    Resolve();
+    return m_clips.size();
+}
+
 void ClipBank::Add(AudioClip clip) {
+    Resolve();
     std::string name = clip.name;
     m_clips[std::move(name)] = std::make_shared<const AudioClip>(std::move(clip));
 }
 
 std::shared_ptr<const AudioClip> ClipBank::Find(std::string_view name) const {
+    Resolve();
     auto it = m_clips.find(name);
     return it == m_clips.end() ? nullptr : it->second;
 }
 
 std::vector<std::string> ClipBank::names() const {
+    Resolve();
     std::vector<std::string> out;
     out.reserve(m_clips.size());
     for (const auto& [name, clip] : m_clips)

@@ -100,6 +100,17 @@ TEST_F(CacheFixture, TheBankReadsCachedClipsBackAndRemakesMissingOrDamagedOnes) 
     EXPECT_EQ(Bytes(cache.FileFor(song)), songBytes);
 }
 
+TEST_F(CacheFixture, AHeadlessBankReadsItsRecipesOnlyWhenAClipIsFirstAskedFor) {
+    const fs::path later = dir / "later.json";
+    const ClipBank bank = ClipBank::MeasureOnFirstUse(later); // no file yet: nothing read
+    ASSERT_TRUE(WriteFileAtomic(later, kRecipes).ok);
+    const auto beep = bank.Find("beep");
+    ASSERT_NE(beep, nullptr);
+    EXPECT_TRUE(beep->measuredOnly());
+    EXPECT_EQ(beep->frames(), Synthesizer::Render(RecipeReader::Load(later).clips.at(0)).frames());
+    EXPECT_EQ(bank.size(), 2u);
+}
+
 TEST_F(CacheFixture, AnUnwritableCacheOnlyCostsTheTimeToMakeTheClips) {
     ASSERT_TRUE(WriteFileAtomic(folder, "a file where the folder should be").ok);
     const ClipCache cache(folder);

@@ -104,8 +104,9 @@ TEST(Synthesizer, TheGameHasNineDistinctSoundsAndSevenMusicLoops) {
     }
     EXPECT_EQ(distinct.size(), expected.size());
 
-    // Headless runs measure the clips instead: the same names, loop flags and lengths to the frame.
-    const ClipBank measured = ClipBank::Measure(file);
+    // Headless runs measure the clips instead, when first asked for: the same names, loop flags and
+    // lengths to the frame.
+    const ClipBank measured = ClipBank::MeasureOnFirstUse(file);
     EXPECT_EQ(measured.names(), names);
     for (const std::string& name : expected) {
         const auto made = bank.Find(name), clip = measured.Find(name);
