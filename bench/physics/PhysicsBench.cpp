@@ -232,6 +232,7 @@ void Ratio(benchmark::State& state) {
     state.counters["bare_us"] = bareSeconds / n * 1e6;
     state.counters["ours_us"] = ourSeconds / n * 1e6;
     state.counters["ratio"] = ourSeconds / bareSeconds;
+    state.counters["target"] = 1.3;
     state.counters["sameGround"] = bare.grounded() == ours.grounded();
 }
 BENCHMARK(Ratio)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);

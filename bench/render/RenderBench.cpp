@@ -4,6 +4,8 @@
 //   BareSdlLoop         the very same 2,000 textured quads (recorded from the sprite path) copied
 //                       with plain SDL calls onto another surface
 //   SpritePathWithEffects  the sprite path with the transition pass and the RGB split glitch on
+//   Ratio               the sprite path and the bare loop frame for frame in turn, so that machine
+//                       noise hits both alike (counters ours_us, bare_us, ratio; bench/compare reads it)
 // Targets: SpritePath / BareSdlLoop at most 1.3; the two effects together at most 2 ms extra.
 // The ratio and the extra cost are printed after the table.
 
@@ -22,6 +24,7 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -148,20 +151,51 @@ void SpritePath(benchmark::State& state) {
 }
 BENCHMARK(SpritePath)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void BareSdlLoop(benchmark::State& state) {
-    SpriteWorld& w = World();
+// The bare loop of what one frame of the sprite path draws.
+BareLoop RecordFrame(SpriteWorld& w) {
     w.device->copies.clear();
     w.device->otherDraws = 0;
     w.device->recording = true;
     w.render->RenderFrame(*w.engine);
     w.device->recording = false;
-    BareLoop loop(w.device->copies);
+    return BareLoop(w.device->copies);
+}
+
+void BareSdlLoop(benchmark::State& state) {
+    SpriteWorld& w = World();
+    BareLoop loop = RecordFrame(w);
     for (auto _ : state)
         loop.Frame();
     state.counters["quads"] = static_cast<double>(loop.quads.size());
     state.counters["notReplayed"] = w.device->otherDraws;
 }
 BENCHMARK(BareSdlLoop)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Both, frame for frame in turn. The reported time is ours; the counters give both means
+// (microseconds) and their ratio.
+void Ratio(benchmark::State& state) {
+    SpriteWorld& w = World();
+    BareLoop loop = RecordFrame(w);
+    using Clock = std::chrono::steady_clock;
+    double bareSeconds = 0, ourSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        loop.Frame();
+        const auto t1 = Clock::now();
+        w.render->RenderFrame(*w.engine);
+        const auto t2 = Clock::now();
+        bareSeconds += std::chrono::duration<double>(t1 - t0).count();
+        const double our = std::chrono::duration<double>(t2 - t1).count();
+        ourSeconds += our;
+        state.SetIterationTime(our);
+    }
+    const double n = double(state.iterations());
+    state.counters["bare_us"] = bareSeconds / n * 1e6;
+    state.counters["ours_us"] = ourSeconds / n * 1e6;
+    state.counters["ratio"] = ourSeconds / bareSeconds;
+    state.counters["target"] = 1.3;
+}
+BENCHMARK(Ratio)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void SetEffects(SpriteWorld& w, bool transitionOn, bool glitchOn) {
     auto& data = w.render->rendererData();

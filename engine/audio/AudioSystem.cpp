@@ -10,10 +10,17 @@ namespace bb {
 AudioSystem::AudioSystem(std::unique_ptr<AudioMixer> mixer, ClipBank clips)
     : m_mixer(mixer ? std::move(mixer) : std::make_unique<NullMixer>()), m_clips(std::move(clips)) {}
 
-std::unique_ptr<AudioSystem> AudioSystem::Create(bool headless, const std::filesystem::path& recipeFile) {
-    ClipBank clips = ClipBank::Synthesize(recipeFile);
+std::unique_ptr<AudioSystem> AudioSystem::Create(bool headless, const std::filesystem::path& recipeFile,
+                                                 const ClipCache* cache, bool renderHeadless) {
+    const bool measure = headless && !renderHeadless;
+    ClipBank clips =
+        measure ? ClipBank::MeasureOnFirstUse(recipeFile) : ClipBank::Synthesize(recipeFile, cache);
     // No timing here: headless logs stay byte-identical from run to run.
-    Log::Info("Audio: {} clips synthesized", clips.size());
+    if (measure) {
+        Log::Info("Audio: headless, clips measured when first played");
+    } else {
+        Log::Info("Audio: {} clips ready", clips.size());
+    }
 
     std::unique_ptr<AudioMixer> mixer;
     if (!headless) {

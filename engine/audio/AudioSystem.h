@@ -13,9 +13,13 @@ namespace bb {
 class AudioSystem : public EngineSystem {
 public:
     AudioSystem(std::unique_ptr<AudioMixer> mixer, ClipBank clips);
-    // The system the application uses: the clips synthesized from `recipeFile`; the null mixer when
-    // `headless`, else the SDL device, falling back to the null mixer after one warning.
-    static std::unique_ptr<AudioSystem> Create(bool headless, const std::filesystem::path& recipeFile);
+    // The system the application uses: the null mixer when `headless`, else the SDL device, falling
+    // back to the null mixer after one warning. The clips of `recipeFile` are synthesized (read back
+    // from `cache` when it holds them) unless the run is headless: the null mixer then gets measured
+    // clips (read when a sound first plays), which time their voices alike, unless `renderHeadless`
+    // asks for the samples too.
+    static std::unique_ptr<AudioSystem> Create(bool headless, const std::filesystem::path& recipeFile,
+                                               const ClipCache* cache = nullptr, bool renderHeadless = false);
     // The system added to `engine`, or null.
     static AudioSystem* Of(const Engine& engine);
 

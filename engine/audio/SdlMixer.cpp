@@ -77,7 +77,7 @@ int SdlMixer::PlayOnFreeChannel(Mix_Chunk* chunk, float volume, bool loop) {
 }
 
 VoiceId SdlMixer::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
-    if (!clip || clip->frames() == 0 || clip->sampleRate != AudioClip::kSampleRate ||
+    if (!clip || clip->samples.empty() || clip->sampleRate != AudioClip::kSampleRate ||
         clip->channels != AudioClip::kChannels) {
         Log::Warning("Audio: cannot play clip \"{}\": empty or not 44.1 kHz stereo", clip ? clip->name : "");
         return 0;

@@ -42,7 +42,12 @@ GuiSystem::GuiSystem() {
     io.IniFilename = nullptr; // no window layout files next to the game
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
-    LoadFont(io);
+}
+
+void GuiSystem::EnsureFont() {
+    if (m_fontLoaded) return;
+    m_fontLoaded = true;
+    LoadFont(ImGui::GetIO());
 }
 
 GuiSystem::~GuiSystem() {
@@ -125,6 +130,9 @@ void GuiSystem::FeedInput(Engine& engine) {
 }
 
 void GuiSystem::AfterLateUpdate(Engine& engine) {
+    // Until a window first shows there is nothing to draw: no frame, and no font atlas to build.
+    if (m_windows.empty() && !m_fontLoaded) return;
+    EnsureFont();
     if (m_renderer) ImGui_ImplSDLRenderer_NewFrame();
     if (m_window) {
         ImGui_ImplSDL2_NewFrame();

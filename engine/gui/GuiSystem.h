@@ -5,6 +5,8 @@
 // render system's last overlay (before present); the Render stage draws a frame nobody drew, for a
 // GuiSystem used on its own renderer.
 // Without one (headless runs, tests) the frames still run, on the engine's input, and draw nothing.
+// GUI frames start with the first frame that has a window: the font atlas (the Chinese glyphs, tens
+// of milliseconds to build) is made then, not at start-up, and never in a run that shows no GUI.
 // ImGui keeps one global context: make one GuiSystem at a time. Main thread only.
 
 #include "engine/core/EngineSystem.h"
@@ -23,7 +25,8 @@ class InputState;
 
 class GuiSystem : public EngineSystem {
 public:
-    // Creates the GUI context with the CJK font (ImGui's own font, with a warning, if none is found).
+    // Creates the GUI context. Its font, the CJK one (ImGui's own, with a warning, if none is found),
+    // is loaded in the first GUI frame.
     GuiSystem();
     ~GuiSystem() override;
     GuiSystem(const GuiSystem&) = delete;
@@ -50,6 +53,7 @@ public:
     // window or button never takes the keyboard from it.
     bool wantsKeyboard() const;
 
+    // GUI frames run so far (none before the first window was added).
     std::uint64_t framesRun() const { return m_frames; }
     // The last frame's draw lists; nullptr before the first frame.
     ImDrawData* drawData() const;
@@ -62,6 +66,7 @@ public:
 
 private:
     void FeedInput(Engine& engine);
+    void EnsureFont();
     void DetachRenderer();
 
     struct Window {
@@ -76,6 +81,7 @@ private:
     Vec2 m_displaySize{1920, 1080};
     std::uint64_t m_frames = 0;
     bool m_frameReady = false;
+    bool m_fontLoaded = false;
 };
 
 } // namespace bb

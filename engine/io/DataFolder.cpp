@@ -88,6 +88,12 @@ fs::path DataFolder::Path() {
     return s.folder;
 }
 
+bool DataFolder::IsGiven() {
+    if (!State().override.empty()) return true;
+    const char* env = std::getenv(kEnvironmentVariable);
+    return env != nullptr && *env != '\0';
+}
+
 std::string DataFolder::LastError() {
     return State().error;
 }

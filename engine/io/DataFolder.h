@@ -23,6 +23,9 @@ public:
     // not be resolved or created: the reason is logged once as an error and kept in LastError().
     static std::filesystem::path Path();
 
+    // True when the folder is given (the override or the environment variable), not the user's own.
+    static bool IsGiven();
+
     // Why the last resolution failed; empty after a success.
     static std::string LastError();
 

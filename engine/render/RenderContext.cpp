@@ -5,6 +5,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 
+#include <algorithm>
+
 namespace bb {
 
 RenderContext::RenderContext(RenderDevice& device) : m_device(device) {}
@@ -29,13 +31,31 @@ RenderTexture& RenderContext::GetTemporaryRT(int id, const RenderTargetDescripto
                 break;
             }
         }
-        if (!rt) rt = RenderTexture::Create(desc.width, desc.height, Material::IDToProperty(id));
+        if (!rt) {
+            rt = RenderTexture::Create(desc.width, desc.height, Material::IDToProperty(id));
+            ++m_counters.targetsMade;
+        }
         it = m_temporaries.emplace(id, std::move(rt)).first;
         ++m_counters.allocations;
     } else if (it->second->width() != desc.width || it->second->height() != desc.height) {
         it->second->Resize(desc.width, desc.height);
     }
     return *it->second;
+}
+
+void RenderContext::ReserveTemporaryRTs(const RenderTargetDescriptor& desc, int count) {
+    if (!m_device.drawsPixels()) return;
+    const auto spare = std::count_if(m_pool.begin(), m_pool.end(), [&](const auto& rt) {
+        return rt->width() == desc.width && rt->height() == desc.height;
+    });
+    RenderTexture* previous = m_device.target();
+    for (auto n = spare; n < count; ++n) {
+        std::shared_ptr<RenderTexture> rt = RenderTexture::Create(desc.width, desc.height, "_Reserved");
+        m_device.SetTarget(rt.get()); // the device makes (and clears) its texture now
+        m_pool.push_back(std::move(rt));
+        ++m_counters.targetsMade;
+    }
+    m_device.SetTarget(previous);
 }
 
 RenderTexture* RenderContext::FindTemporaryRT(int id) const {

@@ -46,6 +46,10 @@ public:
     RenderTexture& GetTemporaryRT(int id, const RenderTargetDescriptor& desc);
     // The temporary target held under `id`, or null.
     RenderTexture* FindTemporaryRT(int id) const;
+    // Fills the pool up to `count` spare targets of size `desc`, each made on the device, so that the
+    // next GetTemporaryRT calls of that size take them at no cost (a first transition does not
+    // stall its frame). Nothing on a device that draws no pixels.
+    void ReserveTemporaryRTs(const RenderTargetDescriptor& desc, int count);
     // Gives `id`'s target back to the pool (nothing if it holds none). The global texture of the
     // same id is unbound.
     void ReleaseTemporaryRT(int id);
@@ -71,6 +75,7 @@ public:
     // Counters since construction, for tests and stats.
     struct Counters {
         std::uint64_t allocations = 0; // GetTemporaryRT calls that gave an id a target
+        std::uint64_t targetsMade = 0; // new targets those calls and ReserveTemporaryRTs made
         std::uint64_t releases = 0;    // ReleaseTemporaryRT calls that took one back
         std::uint64_t blits = 0;
         std::uint64_t fullScreenDraws = 0;

@@ -9,6 +9,7 @@
 namespace bb {
 
 class FrameRenderer;
+class RenderContext;
 
 class RenderFeature {
 public:
@@ -25,6 +26,9 @@ public:
 
     // (Re)builds the feature's passes; the pipeline calls it when the feature is added.
     virtual void Create() = 0;
+    // Makes ahead, at load, what the feature's first frame would otherwise make (render targets), so
+    // that frame takes no longer than any other.
+    virtual void Prepare(RenderContext& /*context*/) {}
     // Called for each camera frame while active: enqueue passes on `renderer`.
     virtual void AddRenderPasses(FrameRenderer& renderer, const RenderingData& data) = 0;
 

@@ -128,6 +128,10 @@ std::shared_ptr<Texture> TextureLibrary::Get(std::string_view name) {
     return t;
 }
 
+bool TextureLibrary::Has(std::string_view name) {
+    return Registry().contains(name) || Generators().contains(name);
+}
+
 void TextureLibrary::Register(std::string name, std::shared_ptr<Texture> texture) {
     Registry()[std::move(name)] = std::move(texture);
 }

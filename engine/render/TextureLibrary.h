@@ -23,6 +23,8 @@ class TextureLibrary {
 public:
     // The texture `name` (registered, or a built-in made now), or null.
     static std::shared_ptr<Texture> Get(std::string_view name);
+    // True when Get(name) would give a texture; a generated one is not made for the asking.
+    static bool Has(std::string_view name);
     // Makes `texture` available as `name` (replacing one of that name).
     static void Register(std::string name, std::shared_ptr<Texture> texture);
     // Makes `name` a generated texture: `make` draws it on its first request (and again after

@@ -1,12 +1,17 @@
 #include "engine/render/TransitionRenderFeature.h"
 
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderContext.h"
 
 namespace bb {
 
 void TransitionRenderFeature::Create() {
     m_renderPass =
         std::make_unique<TransitionRenderPass>(settings.renderPassEvent, settings.transitionMaterial);
+}
+
+void TransitionRenderFeature::Prepare(RenderContext& context) {
+    context.ReserveTemporaryRTs(context.cameraTargetDescriptor(), 2);
 }
 
 void TransitionRenderFeature::AddRenderPasses(FrameRenderer& renderer, const RenderingData&) {

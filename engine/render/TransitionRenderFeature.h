@@ -29,6 +29,8 @@ public:
     // Makes a new pass from settings.renderPassEvent and settings.transitionMaterial (a material
     // set later reaches the pass only when Create runs again; AddRenderPasses checks it at once).
     void Create() override;
+    // Reserves the pass's two full-screen targets (the captured and the live frame).
+    void Prepare(RenderContext& context) override;
     // Enqueues the pass when transitioning with a material set; else adds nothing.
     void AddRenderPasses(FrameRenderer& renderer, const RenderingData& data) override;
     // Stops the transition and clears the pass's capture.

@@ -1,9 +1,11 @@
 #include "engine/systems/StandardSystems.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipCache.h"
 #include "engine/core/Engine.h"
 #include "engine/gui/GuiSystem.h"
 #include "engine/input/InputSystem.h"
+#include "engine/io/CacheFolder.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/Platform.h"
@@ -14,6 +16,7 @@
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/TextRenderer.h"
 #include "engine/ui/UiOverlay.h"
 
 namespace bb {
@@ -50,9 +53,14 @@ Device MakeDevice(const Engine& engine, const StandardSystemsConfig& config, std
     return {CreateRenderDevice(device, error), nullptr, nullptr};
 }
 
-std::unique_ptr<AudioSystem> MakeAudio(const Engine& engine, const StandardSystemsConfig& config) {
+std::unique_ptr<AudioSystem> MakeAudio(Engine& engine, const StandardSystemsConfig& config) {
     if (!config.synthesizeClips) return std::make_unique<AudioSystem>(nullptr, ClipBank{});
-    return AudioSystem::Create(engine.headless(), engine.assetRoot() / "audio" / "clips.json");
+    const bool measured = engine.headless() && !config.renderClipsHeadless;
+    // Only made clips are worth keeping; a headless run does not even name the folder.
+    const std::filesystem::path folder = measured ? std::filesystem::path() : CacheFolder::Path();
+    const ClipCache cache(folder.empty() ? folder : folder / "clips", &engine.files());
+    return AudioSystem::Create(engine.headless(), engine.assetRoot() / "audio" / "clips.json", &cache,
+                               config.renderClipsHeadless);
 }
 
 // The GUI draws last, over the UI, before the frame is presented; the UI leaves its windows alone.
@@ -99,6 +107,8 @@ StandardSystems AddStandardSystems(Engine& engine, StandardSystemsConfig config)
     // A headless screenshot shows the GUI too; its input is the engine's.
     if (device.offscreen != nullptr && added.gui != nullptr)
         added.gui->AttachRenderer(nullptr, device.offscreen->sdlRenderer());
+    // Finding the font (fontconfig) here, not in the first frame that draws a text.
+    if (added.render->device().drawsPixels()) TextRenderer::FontAvailable();
     return added;
 }
 

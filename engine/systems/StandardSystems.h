@@ -46,6 +46,9 @@ struct StandardSystemsConfig {
     // audio system then starts with none).
     bool gui = true;
     bool synthesizeClips = true;
+    // A headless run's null mixer needs only the clips' lengths, so they are measured and not made;
+    // a test that needs their samples headless sets this. Made clips are kept in the cache folder.
+    bool renderClipsHeadless = false;
 };
 
 // The systems added; all set on success (the GUI unless left out), all null when the render device

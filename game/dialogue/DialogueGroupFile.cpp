@@ -47,7 +47,8 @@ std::map<std::string, Speaker> ReadSpeakers(const JsonReader& group) {
         speaker.name = ReadText(s, "name");
         speaker.head = ReadText(s, "head");
         ReadSide(s, speaker.side);
-        if (!bb::TextureLibrary::Get(speaker.head)) {
+        // Checked, not drawn: a portrait is painted when a conversation first shows it.
+        if (!bb::TextureLibrary::Has(speaker.head)) {
             s["head"].Fail(fmt::format("no sprite named \"{}\"", speaker.head));
         }
         speakers.emplace(id, std::move(speaker));

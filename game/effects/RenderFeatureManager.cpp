@@ -51,6 +51,7 @@ void RenderFeatureManager::FindRenderFeature() {
     }
     renderFeature->settings.transitionMaterial = transitionMaterial;
     renderFeature->Create();
+    renderFeature->Prepare(render->context()); // a first death must not stall its frame
     SetProgress(0);
     renderFeature->ResetTransitionState();
     isTransitioning = false;

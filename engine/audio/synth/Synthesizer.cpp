@@ -130,25 +130,27 @@ std::unique_ptr<StereoMix> RenderPatternMix(const ClipRecipe& r, std::size_t ind
     return std::make_unique<StereoMix>(RenderPattern(r, index, StepFrames(r), scratch));
 }
 
-// The song from its rendered patterns, then the free layers, the echo and the final level.
-AudioClip Assemble(const ClipRecipe& r, const PatternMixes& patterns) {
-    Scratch scratch;
-    const std::size_t stepFrames = StepFrames(r);
-
-    // The song: the order of patterns, back to back.
+// Where each entry of the order starts, in frames: the patterns back to back.
+std::vector<std::size_t> OrderStarts(const ClipRecipe& r, std::size_t stepFrames, std::size_t& songFrames) {
     std::vector<std::size_t> starts;
-    std::size_t songFrames = 0;
+    songFrames = 0;
     for (int index : r.order) {
         starts.push_back(songFrames);
         songFrames +=
             static_cast<std::size_t>(r.patterns[static_cast<std::size_t>(index)].steps) * stepFrames;
     }
+    return starts;
+}
+
+// The clip's length in frames, from where each used pattern stops ringing (patternEnds, by
+// pattern index). Rendering and measuring share it, so a measured clip is exactly as long.
+std::size_t ClipFrames(const ClipRecipe& r, const std::vector<std::size_t>& patternEnds) {
+    std::size_t songFrames = 0;
+    const std::vector<std::size_t> starts = OrderStarts(r, StepFrames(r), songFrames);
     std::size_t loopFrames = songFrames;
     std::size_t ringFrames = songFrames; // up to where anything still sounds
-    for (std::size_t i = 0; i < r.order.size(); ++i) {
-        ringFrames =
-            std::max(ringFrames, starts[i] + patterns[static_cast<std::size_t>(r.order[i])]->frames());
-    }
+    for (std::size_t i = 0; i < r.order.size(); ++i)
+        ringFrames = std::max(ringFrames, starts[i] + patternEnds[static_cast<std::size_t>(r.order[i])]);
     for (const SynthLayer& layer : r.layers) {
         const VoiceEvent e = LayerEvent(layer);
         loopFrames = std::max(loopFrames, Frames(layer.start) + e.holdFrames);
@@ -156,9 +158,20 @@ AudioClip Assemble(const ClipRecipe& r, const PatternMixes& patterns) {
     }
     const std::size_t echoFrames = r.echo.seconds > 0 ? Frames(r.echo.seconds) : 0;
     const std::size_t echoTail = echoFrames * static_cast<std::size_t>(std::max(0, r.echo.taps));
-    const std::size_t frames = std::max<std::size_t>(r.loop ? loopFrames : ringFrames + echoTail, 1);
+    return std::max<std::size_t>(r.loop ? loopFrames : ringFrames + echoTail, 1);
+}
 
-    StereoMix mix(frames, r.loop);
+// The song from its rendered patterns, then the free layers, the echo and the final level.
+AudioClip Assemble(const ClipRecipe& r, const PatternMixes& patterns) {
+    Scratch scratch;
+    std::size_t songFrames = 0;
+    const std::vector<std::size_t> starts = OrderStarts(r, StepFrames(r), songFrames);
+    std::vector<std::size_t> patternEnds(patterns.size(), 0);
+    for (std::size_t i = 0; i < patterns.size(); ++i)
+        patternEnds[i] = patterns[i] ? patterns[i]->frames() : 0;
+    const std::size_t echoFrames = r.echo.seconds > 0 ? Frames(r.echo.seconds) : 0;
+
+    StereoMix mix(ClipFrames(r, patternEnds), r.loop);
     for (std::size_t i = 0; i < r.order.size(); ++i)
         mix.AddMix(*patterns[static_cast<std::size_t>(r.order[i])], starts[i]);
     for (const SynthLayer& layer : r.layers) {
@@ -193,6 +206,18 @@ template <class Fn> void ParallelFor(std::size_t count, Fn&& fn) {
 }
 
 } // namespace
+
+AudioClip Synthesizer::Measure(const ClipRecipe& r) {
+    const std::size_t stepFrames = StepFrames(r);
+    std::vector<std::size_t> patternEnds(r.patterns.size(), 0);
+    for (std::size_t index : UsedPatterns(r))
+        patternEnds[index] = PatternEnd(r, r.patterns[index], stepFrames);
+    AudioClip clip;
+    clip.name = r.name;
+    clip.loopable = r.loop;
+    clip.unrenderedFrames = ClipFrames(r, patternEnds);
+    return clip;
+}
 
 AudioClip Synthesizer::Render(const ClipRecipe& r) {
     PatternMixes patterns(r.patterns.size());

@@ -11,6 +11,13 @@ namespace bb {
 
 class Synthesizer {
 public:
+    // Changes whenever the same recipe would give other samples: it is part of every cached clip's
+    // key, so clips made by an older synthesizer are never read back.
+    static constexpr int kVersion = 1;
+
+    // The clip `recipe` makes, measured and not rendered: its name, loop flag and length, no
+    // samples (AudioClip::measuredOnly). Cheap; for runs whose mixer never sounds. Any thread.
+    static AudioClip Measure(const ClipRecipe& recipe);
     // Renders one recipe. Any thread.
     static AudioClip Render(const ClipRecipe& recipe);
     // Renders every recipe, spread over worker threads; the clips come back in the recipes' order.

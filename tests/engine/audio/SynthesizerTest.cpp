@@ -103,6 +103,18 @@ TEST(Synthesizer, TheGameHasNineDistinctSoundsAndSevenMusicLoops) {
         distinct.insert(clip->samples);
     }
     EXPECT_EQ(distinct.size(), expected.size());
+
+    // Headless runs measure the clips instead, when first asked for: the same names, loop flags and
+    // lengths to the frame.
+    const ClipBank measured = ClipBank::MeasureOnFirstUse(file);
+    EXPECT_EQ(measured.names(), names);
+    for (const std::string& name : expected) {
+        const auto made = bank.Find(name), clip = measured.Find(name);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_TRUE(clip->measuredOnly()) << name;
+        EXPECT_EQ(clip->frames(), made->frames()) << name;
+        EXPECT_EQ(clip->loopable, made->loopable) << name;
+    }
 }
 
 } // namespace

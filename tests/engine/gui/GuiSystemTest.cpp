@@ -48,6 +48,25 @@ TEST(GuiSystem, HeadlessFramesRunWindowsOnTheEngineInput) {
     EXPECT_EQ(f.gui->framesRun(), 5u);
 }
 
+TEST(GuiSystem, NoFontAtlasIsBuiltUntilAWindowFirstShowsAndFramesRunFromThen) {
+    Frames f;
+    for (int i = 0; i < 3; ++i)
+        f.Frame();
+    EXPECT_EQ(f.gui->framesRun(), 0u);
+    EXPECT_EQ(f.gui->drawData(), nullptr);
+    EXPECT_FALSE(ImGui::GetIO().Fonts->IsBuilt()) << "the Chinese atlas costs tens of ms: not at start-up";
+    EXPECT_FALSE(f.gui->wantsPointer());
+
+    int presses = 0;
+    const int id = f.gui->AddWindow([&] { ButtonWindow(presses); });
+    f.Frame();
+    EXPECT_TRUE(ImGui::GetIO().Fonts->IsBuilt());
+    EXPECT_EQ(f.gui->framesRun(), 1u);
+    f.gui->RemoveWindow(id);
+    f.Frame(); // once shown, frames go on (a closed window's last frame must not keep the pointer)
+    EXPECT_EQ(f.gui->framesRun(), 2u);
+}
+
 TEST(GuiSystem, DrawsThroughAnSdlRendererWhenAttached) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("gui", 0, 0, 320, 240, SDL_WINDOW_HIDDEN);

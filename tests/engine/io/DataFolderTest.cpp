@@ -1,6 +1,7 @@
 #include "engine/io/DataFolder.h"
 
 #include "TempFolder.h"
+#include "engine/io/CacheFolder.h"
 #include "engine/io/Log.h"
 
 #include <cerrno>
@@ -133,6 +134,32 @@ TEST_F(DataFolderTest, FolderThatCannotBeMadeGivesEmptyPathAndOneError) {
     DataFolder::SetOverride(temp / "fine");
     EXPECT_EQ(DataFolder::Path(), temp / "fine");
     EXPECT_EQ(DataFolder::LastError(), "");
+}
+
+TEST_F(DataFolderTest, TheCacheFolderIsInAGivenDataFolderElseTheUsersCacheFolder) {
+    const fs::path home = temp / "home";
+    struct Case {
+        bool useOverride;
+        std::optional<std::string> env, xdgCache;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {true, std::nullopt, (temp / "xdg-cache").string(), temp / "override" / "cache"},
+        {false, (temp / "env").string(), (temp / "xdg-cache").string(), temp / "env" / "cache"},
+        {false, std::nullopt, (temp / "xdg-cache").string(), temp / "xdg-cache" / "bugbound"},
+        {false, std::nullopt, std::nullopt, home / ".cache" / "bugbound"},
+        {false, std::nullopt, "relative/cache", home / ".cache" / "bugbound"}, // XDG: ignored
+    };
+    ScopedEnv homeEnv("HOME", home.string());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.string());
+        DataFolder::Reset();
+        ScopedEnv env(DataFolder::kEnvironmentVariable, c.env);
+        ScopedEnv xdgCache("XDG_CACHE_HOME", c.xdgCache);
+        if (c.useOverride) DataFolder::SetOverride(temp / "override");
+        EXPECT_EQ(CacheFolder::Path(), c.expected);
+    }
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace

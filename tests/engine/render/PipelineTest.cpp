@@ -91,6 +91,23 @@ TEST_F(Pipeline, TheTransitionCapturesOneStartingFrameAndAFreshOneAfterAReset) {
     EXPECT_EQ(context.temporaryCount(), 1u);
 }
 
+TEST_F(Pipeline, APreparedTransitionMakesNoTargetInItsFirstFrame) {
+    UseSoftwareDevice();
+    MainCamera();
+    const RenderContext& context = render->context();
+    Transition().Prepare(render->context()); // at load
+    EXPECT_EQ(context.counters().targetsMade, 2u);
+    Transition().Prepare(render->context()); // a second load finds them there
+    EXPECT_EQ(context.counters().targetsMade, 2u);
+    render->RenderFrame(*engine);
+    StartTransition(0.1f, 0);
+    render->RenderFrame(*engine);
+    render->RenderFrame(*engine);
+    EXPECT_EQ(context.counters().allocations, 3u);
+    EXPECT_EQ(context.counters().targetsMade, 2u) << "the first death frame takes the reserved targets";
+    EXPECT_EQ(context.FindTemporaryRT(currentId)->width(), 1280);
+}
+
 TEST_F(Pipeline, ATransitionWithoutMaterialAndInactiveFeaturesAddNothing) {
     UseNullDevice();
     MainCamera();

@@ -109,6 +109,10 @@ TEST_F(RenderWorld, AGeneratorMakesItsTextureOnFirstRequestAndAgainAfterAClear) 
         return Texture::Create(12, 8, "TestPortrait");
     });
     EXPECT_EQ(made, 0);
+    EXPECT_TRUE(TextureLibrary::Has("TestPortrait"));
+    EXPECT_TRUE(TextureLibrary::Has("Checker"));
+    EXPECT_FALSE(TextureLibrary::Has("NoSuchTexture"));
+    EXPECT_EQ(made, 0) << "asking whether it exists does not paint it (a dialogue file's check)";
     const auto first = TextureLibrary::Get("TestPortrait");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->width(), 12);
