@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/CrashHandler.h"
+#include "app/StateHash.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/FrameStats.h"
@@ -136,6 +137,8 @@ int Application::Run() {
         last = start;
         const double writes = engine.files().mainThreadSeconds();
         engine.Step(dt);
+        if (o.hashEvery != 0 && engine.time().frameCount % o.hashEvery == 0)
+            bb::Log::Info("State hash: {:016x}", StateHash::Of(engine));
         const double end = Now();
         const double next = pacer.NextFrameStart(end);
         if (pacer.fellBackToSleep()) bb::Log::Info("Presents do not wait for vsync here; pacing by sleep");

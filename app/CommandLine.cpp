@@ -14,6 +14,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     cli.add_flag("--console", o.console, "Show the on-screen log console from the start (F12 toggles it)");
     cli.add_option("--frames", o.frames, "Stop after N frames and exit 0")
         ->check(CLI::Range(std::uint64_t{1}, std::uint64_t{1000000000}));
+    cli.add_option("--hash-every", o.hashEvery, "Log a hash of the game's state every N frames (replays)");
     cli.add_option("--dt", o.dt, "Fixed frame time in seconds instead of the clock")
         ->check(CLI::Range(0.0001, 1.0));
     cli.add_option("--fps", o.fps, "Cap the frame rate at N by sleeping, without vsync; 0: no cap")
