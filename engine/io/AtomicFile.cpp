@@ -55,8 +55,40 @@ int SyncFolder(const fs::path& folder) {
     return result;
 }
 
-WriteResult WriteFileAtomicImpl(const fs::path& path, std::string_view bytes) {
-    if (!path.has_filename()) return {false, fmt::format("cannot write {}: no file name", path.string())};
+// The file a write replaces: symbolic links are followed to their target (a link stays a link), and
+// anything there that is not a regular file (a folder, a device, a pipe) is refused, not replaced.
+bool ResolveTarget(const fs::path& path, fs::path& target, std::string& error) {
+    target = path;
+    for (int links = 0; links < 40; ++links) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0) {
+            if (errno == ENOENT) return true; // a new file, or the missing target of a link
+            error = Failure("cannot write", target, errno);
+            return false;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            if (S_ISREG(st.st_mode)) return true;
+            error = fmt::format("cannot write {}: it is not a regular file", target.string());
+            return false;
+        }
+        std::error_code ec;
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec) {
+            error = Failure("cannot follow the link", target, ec.value());
+            return false;
+        }
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    error = fmt::format("cannot write {}: too many levels of symbolic links", path.string());
+    return false;
+}
+
+WriteResult WriteFileAtomicImpl(const fs::path& requested, std::string_view bytes) {
+    if (!requested.has_filename()) {
+        return {false, fmt::format("cannot write {}: no file name", requested.string())};
+    }
+    fs::path path;
+    if (std::string error; !ResolveTarget(requested, path, error)) return {false, error};
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
 
     fs::path temporary;

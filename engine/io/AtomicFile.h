@@ -17,7 +17,8 @@ struct WriteResult {
 // content, never a mix or nothing: writes `<name>.<unique>.tmp` beside it, fsyncs it, renames it over
 // `path` and fsyncs the folder. On failure the temporary is removed and the old file is untouched,
 // except when only the final folder fsync fails: the new content is then in place but may not
-// survive a power cut, and the result still says failed.
+// survive a power cut, and the result still says failed. A symbolic link is written through to its
+// target; a path that holds anything but a regular file (a folder, a device) fails untouched.
 WriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
 // The whole content of `path`, or nothing with the reason in `*error` (if given).

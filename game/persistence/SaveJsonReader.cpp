@@ -87,6 +87,14 @@ bb::ReadStatus SaveJsonReader::Parse(std::string_view text, Json& out) {
     // We never write a byte-order mark, but an editor may add one to a file changed by hand.
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (OnlyWhiteSpace(text)) return bb::ReadStatus::Failure("the file is empty");
+    if (const std::string deep = bb::FindTooDeepJson(text); !deep.empty()) {
+        return bb::ReadStatus::Failure("not valid JSON (nested deeper than " +
+                                       std::to_string(bb::kMaxJsonDepth) + " levels at " + deep + ")");
+    }
+    // The parser takes a NUL byte for the end of the text; what follows it would go unread.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        return bb::ReadStatus::Failure("not valid JSON (a NUL byte at offset " + std::to_string(nul) + ")");
+    }
     Json root;
     Builder builder(root);
     bool ok = false;

@@ -18,6 +18,7 @@
 #include "game/scene/SceneChangeManager.h"
 #include "game/ui/UIManager.h"
 
+#include <limits>
 #include <string_view>
 
 namespace game {
@@ -100,7 +101,9 @@ void Role::Die() {
     }
     if (auto* animation = GetComponent<PlayerAnimation>()) animation->PlayDie();
     if (!IsClone()) StartRespawnTransition();
-    if (saves != nullptr) saves->playerData().DieCount += 1;
+    // Saturates: a save edited to the largest count must not overflow on the next death.
+    if (saves != nullptr && saves->playerData().DieCount < std::numeric_limits<int>::max())
+        saves->playerData().DieCount += 1;
 }
 
 void Role::SetBodyAlive(bb::SceneObject& body, bool alive) {
