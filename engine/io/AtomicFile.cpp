@@ -2,6 +2,7 @@
 
 #include "engine/io/internal/SystemError.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -119,7 +120,7 @@ WriteResult WriteFileAtomicImpl(const fs::path& requested, std::string_view byte
     return {true, {}};
 }
 
-std::optional<std::string> ReadWholeFileImpl(const fs::path& path, std::string* error) {
+std::optional<std::string> ReadWholeFileImpl(const fs::path& path, std::string* error, std::size_t maxBytes) {
     // Non-blocking so that a FIFO without a writer reads as empty instead of hanging.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
@@ -128,7 +129,8 @@ std::optional<std::string> ReadWholeFileImpl(const fs::path& path, std::string* 
     }
     std::string content;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) content.reserve(static_cast<std::size_t>(info.st_size));
+    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+        content.reserve(std::min(static_cast<std::size_t>(info.st_size), maxBytes));
     char buffer[16384];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -136,6 +138,11 @@ std::optional<std::string> ReadWholeFileImpl(const fs::path& path, std::string* 
         if (got < 0) {
             if (errno == EINTR) continue;
             if (error != nullptr) *error = Failure("cannot read", path, errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (content.size() + static_cast<std::size_t>(got) > maxBytes) {
+            if (error != nullptr) *error = fmt::format("{} is larger than {} bytes", path.string(), maxBytes);
             ::close(fd);
             return std::nullopt;
         }
@@ -183,9 +190,9 @@ WriteResult WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     }
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& path, std::string* error) {
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::string* error, std::size_t maxBytes) {
     try {
-        return ReadWholeFileImpl(path, error);
+        return ReadWholeFileImpl(path, error, maxBytes);
     } catch (const std::exception& e) {
         if (error != nullptr) *error = fmt::format("cannot read {}: {}", path.string(), e.what());
         return std::nullopt;
