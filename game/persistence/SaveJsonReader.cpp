@@ -3,6 +3,7 @@
 #include "engine/io/JsonReader.h"
 
 #include <charconv>
+#include <unordered_map>
 #include <vector>
 
 namespace game {
@@ -56,23 +57,34 @@ private:
             parent.push_back(std::move(value));
             return &parent.back();
         }
-        Json& slot = parent[m_key];
-        slot = std::move(value);
-        return &slot;
+        // The object's own lookup is a linear search: members go straight to its list, and the
+        // keys seen so far are indexed here, so a file with many members reads in linear time.
+        auto& members = static_cast<Json::object_t::Container&>(parent.get_ref<Json::object_t&>());
+        auto& seen = m_keys.back();
+        if (const auto it = seen.find(m_key); it != seen.end()) {
+            members[it->second].second = std::move(value);
+            return &members[it->second].second;
+        }
+        seen.emplace(m_key, members.size());
+        members.emplace_back(m_key, std::move(value));
+        return &members.back().second;
     }
     bool Put(Json value) { return Place(std::move(value)) != nullptr; }
     bool Open(Json container) {
         m_stack.push_back(Place(std::move(container)));
+        m_keys.emplace_back();
         return true;
     }
     bool Close() {
         if (m_stack.empty()) return false;
         m_stack.pop_back();
+        m_keys.pop_back();
         return true;
     }
 
     Json& m_root;
     std::vector<Json*> m_stack; // the open containers, outermost first; only the last one grows
+    std::vector<std::unordered_map<std::string, std::size_t>> m_keys; // an open object's key -> place
     std::string m_key;
     std::string m_error;
 };

@@ -125,6 +125,22 @@ TEST_F(HostileData, DeeplyNestedFilesAreDamagedNotACrash) {
     EXPECT_EQ(CountOf(log, "clips.json: not valid JSON (nested deeper than 512 levels"), 1) << log;
 }
 
+TEST_F(HostileData, ASaveWithTwoHundredThousandTrapRecordsLoadsAtOnce) {
+    const fs::path dir = Copy("many-traps");
+    std::string text = "{\n  \"SaveLevel\": \"Level2\",\n  \"Traps\": {\n";
+    for (int i = 0; i < 200000; ++i)
+        text += "    \"ControlButton(" + std::to_string(i) + ".00, -3.00, 0.00)\": {\"status\": true},\n";
+    text += "    \"last\": {\"status\": false}\n  }\n}\n";
+    WriteText(dir / "data" / "dataGame.sav", text);
+    // Loading used to take time growing with the square of the records: minutes for these. The
+    // limit only tells a hang from a load.
+    const auto r = RunProgram("--headless --dt 0.0166667 --frames 5 --data-dir " + (dir / "data").string() +
+                                  " --log-file " + (dir / "log.txt").string(),
+                              dir, std::string("timeout 120 ") + BUGBOUND_BINARY);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(CountOf(ReadFile(dir / "log.txt"), "Load GameData Done"), 1);
+}
+
 TEST_F(HostileData, TheDeathCountStopsAtItsLargestValue) {
     const fs::path dir = Copy("die-count");
     auto player = nlohmann::ordered_json::parse(ReadFile(dir / "data" / "dataPlayer.sav"));
