@@ -91,7 +91,7 @@ int Application::Run() {
     }
     if (!o.recordFile.empty()) {
         systems.recorder = std::make_unique<bb::InputRecorder>();
-        if (!systems.recorder->Open(o.recordFile)) return Fail("--record: cannot write " + o.recordFile);
+        if (!systems.recorder->Open(o.recordFile)) return Fail("--record: " + systems.recorder->error());
     }
     const auto clockSeed =
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -158,6 +158,11 @@ int Application::Run() {
                       script.checkpointsReached() + 1, script.checkpointCount());
     }
     bb::Log::Info("Stopped after {} frames", engine.time().frameCount);
+    if (const bb::InputRecorder* recorder = added.input->recorder(); recorder && !recorder->error().empty()) {
+        // A recording cut short (a full disk) is not the run that was asked for.
+        bb::Log::Error("--record: the recording stopped: {}", recorder->error());
+        return 1;
+    }
     if (!o.screenshot.empty() && !render.screenshotWritten()) {
         // Written when its frame is drawn; a run that ended sooner (or could not write) fails.
         bb::Log::Error("No screenshot was written to {}", o.screenshot);

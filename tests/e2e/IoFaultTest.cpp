@@ -159,6 +159,38 @@ TEST_F(IoFaults, EachFaultIsReportedWithItsFileAndReasonAndThePreviousSavesStayW
     }
 }
 
+TEST_F(IoFaults, ARecordingALogFileOrAScreenshotCutShortByAFullDiskIsReportedWithTheReason) {
+    const fs::path dir = e2e::TestFolder("io-faults-outputs");
+    WriteText(dir / "input.txt", ShuttleScript());
+    const struct {
+        const char* file;
+        const char* args; // the output's option, then FILE
+        int exitCode;
+        const char* message;
+    } cases[] = {
+        {"rec.txt", "--record", 1, "--record: the recording stopped: cannot write "},
+        {"shot.png", "--screenshot", 1, "Screenshot "},
+        {"log.txt", "--log-file", 0, "Log file "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path file = dir / c.file;
+        const std::string env =
+            "ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=" + std::string(BUGBOUND_IOFAULTS) +
+            " BUGBOUND_FAULT=enospc BUGBOUND_FAULT_PATH=" + file.string() + " BUGBOUND_FAULT_AFTER=400 ";
+        const auto r =
+            RunProgram("--headless --dt 0.0166667 --frames 720 --input " + (dir / "input.txt").string() +
+                           " --data-dir " + (dir / "data").string() + " " + c.args + " " + file.string(),
+                       dir, env + BUGBOUND_BINARY);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+        const std::size_t at = r.err.find(c.message);
+        ASSERT_NE(at, std::string::npos) << r.err;
+        const std::string line = r.err.substr(at, r.err.find('\n', at) - at);
+        EXPECT_NE(line.find(c.file), std::string::npos) << line;
+        EXPECT_NE(line.find("No space left on device"), std::string::npos) << line;
+    }
+}
+
 TEST_F(IoFaults, AMissingParentOfTheDataFolderIsMadeAndTheGameSavesThere) {
     const fs::path dir = e2e::TestFolder("io-faults-missing-parent");
     const fs::path data = dir / "no" / "such" / "data";

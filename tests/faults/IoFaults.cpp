@@ -1,7 +1,8 @@
 // A fault-injecting layer over the system calls the game's file code makes, loaded with LD_PRELOAD
 // into the real binary by the I/O fault tests. BUGBOUND_FAULT picks the fault and
 // BUGBOUND_FAULT_PATH the paths it hits (those that contain it):
-//   enospc  writes to such a file fail with "No space left on device" (the disk is full)
+//   enospc  writes to such a file fail with "No space left on device" (the disk is full), or only
+//           those past BUGBOUND_FAULT_AFTER bytes of them (the disk fills while the game runs)
 //   eacces  opening such a file fails with "Permission denied"
 //   erofs   creating, renaming or removing such a path fails with "Read-only file system"
 // Everything else goes to the system as it is.
@@ -91,7 +92,15 @@ int open64(const char* path, int flags, ...) {
 }
 
 ssize_t write(int fd, const void* buffer, size_t size) {
-    if (HitsFd(Fault::NoSpace, fd)) return Refuse(ENOSPC);
+    if (HitsFd(Fault::NoSpace, fd)) {
+        static const long long room = [] {
+            const char* after = std::getenv("BUGBOUND_FAULT_AFTER");
+            return after != nullptr ? std::atoll(after) : 0;
+        }();
+        static long long written = 0;
+        if (written + static_cast<long long>(size) > room) return Refuse(ENOSPC);
+        written += static_cast<long long>(size);
+    }
     return Next<ssize_t (*)(int, const void*, size_t)>("write")(fd, buffer, size);
 }
 
