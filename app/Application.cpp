@@ -7,6 +7,7 @@
 #include "engine/core/FrameStats.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputSystem.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/FileWriter.h"
 #include "engine/io/Log.h"
@@ -74,6 +75,10 @@ int Application::Run() {
         return Fail("--log-file: cannot write " + o.logFile);
     if (!o.dataDir.empty()) bb::DataFolder::SetOverride(o.dataDir);
     CrashHandler::Install(bb::DataFolder::Path());
+    if (const auto folder = bb::DataFolder::Path(); !folder.empty()) {
+        if (const std::size_t stale = bb::RemoveStaleTemporaries(folder); stale > 0)
+            bb::Log::Info("Removed {} temporary files left by a run that was stopped while saving", stale);
+    }
     if (!o.screenshot.empty() && !ScreenshotFolderExists(o.screenshot)) {
         return Fail("--screenshot: no folder for " + o.screenshot);
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <fcntl.h>
@@ -180,7 +181,43 @@ fs::path MoveAsideImpl(const fs::path& file, std::string* error) {
     return {};
 }
 
+// The pid in a temporary's name "<name>.<pid>-<n>.tmp", or 0 if the name is not one.
+pid_t TemporaryOwner(const std::string& name) {
+    if (!name.ends_with(".tmp")) return 0;
+    const std::size_t dash = name.rfind('-');
+    const std::size_t dot = name.rfind('.', dash == std::string::npos ? 0 : dash);
+    if (dash == std::string::npos || dot == std::string::npos || dot == 0) return 0;
+    const auto digits = [](std::string_view s) {
+        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::string_view pid = std::string_view(name).substr(dot + 1, dash - dot - 1);
+    const std::string_view n = std::string_view(name).substr(dash + 1, name.size() - 4 - dash - 1);
+    if (!digits(pid) || !digits(n) || pid.size() > 9) return 0;
+    return static_cast<pid_t>(std::stol(std::string(pid)));
+}
+
+std::size_t RemoveStaleTemporariesImpl(const fs::path& folder) {
+    std::size_t removed = 0;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        const pid_t owner = TemporaryOwner(entry.path().filename().string());
+        if (owner <= 0 || owner == ::getpid() || !entry.is_regular_file(ec)) continue;
+        // Alive, or not ours to ask about: it may still be writing.
+        if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        if (fs::remove(entry.path(), ec)) ++removed;
+    }
+    return removed;
+}
+
 } // namespace
+
+std::size_t RemoveStaleTemporaries(const fs::path& folder) {
+    try {
+        return RemoveStaleTemporariesImpl(folder);
+    } catch (const std::exception&) {
+        return 0; // a folder that cannot be listed has nothing we can tidy
+    }
+}
 
 WriteResult WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     try {

@@ -26,6 +26,10 @@ WriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view 
 // one (/dev/zero) must not take all memory.
 inline constexpr std::size_t kMaxReadBytes = std::size_t{64} << 20;
 
+// Removes the temporaries WriteFileAtomic left in `folder` when a process was killed during a write
+// (`<name>.<pid>-<n>.tmp` whose process is no longer running; never another file). Returns how many.
+std::size_t RemoveStaleTemporaries(const std::filesystem::path& folder);
+
 // The whole content of `path`, or nothing with the reason in `*error` (if given); a file longer than
 // `maxBytes` fails with "<path> is larger than <n> bytes".
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error = nullptr,
