@@ -36,7 +36,7 @@ struct Scenario {
     // --data-dir.
     std::function<fs::path(const fs::path& data)> prepare;
     const char* fault;     // BUGBOUND_FAULT, or empty
-    const char* faultPath; // BUGBOUND_FAULT_PATH relative to the data folder ("" for the folder itself)
+    const char* faultPath; // BUGBOUND_FAULT_PATH in the data folder ("" for the folder), or ".ending"
     std::vector<std::string> errors; // each must be in one logged error line
     std::vector<std::string> kept;   // files that must be byte for byte as before
 };
@@ -139,9 +139,9 @@ TEST_F(IoFaults, EachFaultIsReportedWithItsFileAndReasonAndThePreviousSavesStayW
         WriteText(dir / "input.txt", ShuttleScript());
         std::string env =
             "ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=" + std::string(BUGBOUND_IOFAULTS);
-        if (*s.fault)
-            env += " BUGBOUND_FAULT=" + std::string(s.fault) +
-                   " BUGBOUND_FAULT_PATH=" + (data / s.faultPath).string();
+        // A fault path starting with '.' is a file ending; otherwise a path in the data folder.
+        const std::string faultPath = s.faultPath[0] == '.' ? s.faultPath : (data / s.faultPath).string();
+        if (*s.fault) env += " BUGBOUND_FAULT=" + std::string(s.fault) + " BUGBOUND_FAULT_PATH=" + faultPath;
         const auto r =
             RunProgram("--headless --dt 0.0166667 --frames 720 --input " + (dir / "input.txt").string() +
                            " --data-dir " + data.string() + " --log-file " + (dir / "log.txt").string(),

@@ -170,13 +170,15 @@ TEST(KillDuringSave, EverySaveFileStaysWholeAndLoadsAfterAKillAtAnyMoment) {
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        for (const auto& [name, members] : kLayouts)
+        for (const auto& [name, members] : kLayouts) {
             ASSERT_EQ(Damage(run.data() / name, members), "") << name;
+        }
         ASSERT_EQ(Damage(run.data() / "prefs.json", {}), "") << "prefs.json";
         // The killed launch read the files left by the kill before it.
         const std::string log = run.Log("killed");
-        if (log.find("Load SettingData Done") != std::string::npos)
+        if (log.find("Load SettingData Done") != std::string::npos) {
             ASSERT_TRUE(ErrorLines(log).empty()) << log;
+        }
     }
     ASSERT_EQ(run.Run(route, 200, "after"), 0);
     EXPECT_TRUE(ErrorLines(run.Log("after")).empty()) << run.Log("after");
