@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 using e2e::CountOf;
 using e2e::ReadFile;
@@ -21,7 +22,7 @@ namespace {
 class HostileData : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        saved = e2e::TestFolder("hostile-data-saved");
+        saved = e2e::TestFolder("hostile-data-saved-" + std::to_string(::getpid()));
         std::multimap<int, std::string> events = {{10, "key_down return"}, {12, "key_up return"},
                                                   {130, "key_down right"}, {277, "key_down space"},
                                                   {289, "key_up space"},   {530, "key_up right"}};
@@ -34,6 +35,7 @@ protected:
         ASSERT_EQ(nlohmann::json::parse(ReadFile(saved / "data" / "dataPlayer.sav"))["DieCount"], 1);
     }
 
+    static void TearDownTestSuite() { fs::remove_all(saved); }
     // A copy of the saved data folder in a fresh test folder; returns the test folder.
     static fs::path Copy(const std::string& name) {
         const fs::path dir = e2e::TestFolder("hostile-data-" + name);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <unistd.h>
 
 using e2e::CountOf;
 using e2e::ReadFile;
@@ -44,7 +45,7 @@ struct Scenario {
 class IoFaults : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        good = e2e::TestFolder("io-faults-good");
+        good = e2e::TestFolder("io-faults-good-" + std::to_string(::getpid()));
         std::multimap<int, std::string> events = {{10, "key_down return"}, {12, "key_up return"},
                                                   {130, "key_down right"}, {277, "key_down space"},
                                                   {289, "key_up space"},   {440, "key_up right"}};
@@ -57,6 +58,7 @@ protected:
         for (const char* f : kSaveFiles)
             ASSERT_TRUE(fs::exists(good / "data" / f)) << f;
     }
+    static void TearDownTestSuite() { fs::remove_all(good); }
     static inline fs::path good;
 };
 

@@ -91,17 +91,46 @@ int open64(const char* path, int flags, ...) {
     return OpenChecked("open64", path, flags, mode);
 }
 
+} // extern "C"
+
+namespace {
+
+// False once `size` more bytes to a full-disk file would pass BUGBOUND_FAULT_AFTER in all.
+bool Fits(size_t size) {
+    static const long long room = [] {
+        const char* after = std::getenv("BUGBOUND_FAULT_AFTER");
+        return after != nullptr ? std::atoll(after) : 0;
+    }();
+    static long long written = 0;
+    if (written + static_cast<long long>(size) > room) return false;
+    written += static_cast<long long>(size);
+    return true;
+}
+
+} // namespace
+
+extern "C" {
+
 ssize_t write(int fd, const void* buffer, size_t size) {
-    if (HitsFd(Fault::NoSpace, fd)) {
-        static const long long room = [] {
-            const char* after = std::getenv("BUGBOUND_FAULT_AFTER");
-            return after != nullptr ? std::atoll(after) : 0;
-        }();
-        static long long written = 0;
-        if (written + static_cast<long long>(size) > room) return Refuse(ENOSPC);
-        written += static_cast<long long>(size);
-    }
+    if (HitsFd(Fault::NoSpace, fd) && !Fits(size)) return Refuse(ENOSPC);
     return Next<ssize_t (*)(int, const void*, size_t)>("write")(fd, buffer, size);
+}
+
+// The C library's streams write with its own internal calls, out of reach of write() above.
+size_t fwrite(const void* buffer, size_t size, size_t count, FILE* stream) {
+    if (HitsFd(Fault::NoSpace, ::fileno(stream)) && !Fits(size * count)) {
+        errno = ENOSPC;
+        return 0;
+    }
+    return Next<size_t (*)(const void*, size_t, size_t, FILE*)>("fwrite")(buffer, size, count, stream);
+}
+
+int fputs(const char* text, FILE* stream) {
+    if (HitsFd(Fault::NoSpace, ::fileno(stream)) && !Fits(std::strlen(text))) {
+        errno = ENOSPC;
+        return EOF;
+    }
+    return Next<int (*)(const char*, FILE*)>("fputs")(text, stream);
 }
 
 int rename(const char* from, const char* to) {
