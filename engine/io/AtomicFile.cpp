@@ -70,7 +70,11 @@ bool ResolveTarget(const fs::path& path, fs::path& target, std::string& error) {
         }
         if (!S_ISLNK(st.st_mode)) {
             if (S_ISREG(st.st_mode)) return true;
-            error = fmt::format("cannot write {}: it is not a regular file", target.string());
+            const std::string kind = S_ISDIR(st.st_mode) ? internal::ErrnoText(EISDIR)
+                                     : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                                     : S_ISFIFO(st.st_mode)                       ? "a pipe"
+                                                                                  : "a socket";
+            error = fmt::format("cannot write {}: it is not a regular file ({})", target.string(), kind);
             return false;
         }
         std::error_code ec;
