@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/CrashHandler.h"
+#include "app/HostSetup.h"
 #include "app/StateHash.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FramePacer.h"
@@ -89,6 +90,11 @@ int Application::Run() {
     systems.offscreenPixels = !o.screenshot.empty();
     systems.vsync = !o.fps; // a cap paces by sleeping: one pacing, never both
     systems.hostLogin = o.hostLogin == "fail" ? bb::HostLogin::Fail : bb::HostLogin::Succeed;
+    {
+        std::string hostError;
+        systems.host = MakeHost(o, hostError);
+        if (!hostError.empty()) return Fail(hostError);
+    }
     if (!o.inputScript.empty()) {
         bb::InputScriptResult parsed = bb::LoadInputScript(o.inputScript);
         if (!parsed.ok()) return Fail("--input " + o.inputScript + ": " + parsed.error);

@@ -80,8 +80,12 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     cli.add_option("--scene", o.scene, "Start scene under assets/scenes/");
     cli.add_option("--platform", o.platform, "desktop, or emulate a phone: android, iphone")
         ->check(CLI::IsMember({"desktop", "android", "iphone"}));
-    cli.add_option("--host-login", o.hostLogin, "How the desktop host stand-in answers a login: ok, fail")
+    cli.add_option("--host-login", o.hostLogin, "How the host stand-in answers a login: ok, fail")
         ->check(CLI::IsMember({"ok", "fail"}));
+    cli.add_option("--host", o.host, "The host application: desktop (built-in stand-in), jvm (a Java VM)")
+        ->check(CLI::IsMember({"desktop", "jvm"}));
+    cli.add_option("--host-classpath", o.hostClasspath,
+                   "jvm: the host's class path, folders and jars (default: the Java stand-in built here)");
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame to FILE (headless too)");
     cli.add_option("--screenshot-frame", o.screenshotFrame, "Take the --screenshot at frame N instead")
         ->check(WholeNumber())

@@ -24,7 +24,9 @@ struct Options {
     std::string assets;                // asset folder; default: the source tree's assets/
     std::string scene = "Persistent";  // the start scene under assets/scenes/
     std::string platform = "desktop";  // desktop, or an emulated phone: android, iphone
-    std::string hostLogin = "ok";      // the desktop host stand-in's login: ok or fail
+    std::string hostLogin = "ok";      // the host stand-in's login (C++ or Java): ok or fail
+    std::string host = "desktop";      // the host: desktop (the C++ stand-in) or jvm (a Java VM)
+    std::string hostClasspath;         // jvm: the class path; empty: the stand-in jar built here
     std::string screenshot;            // PNG of the last frame (or of screenshotFrame) to write
     std::uint64_t screenshotFrame = 0; // 0: the last frame
     int width = 1280;                  // --size WxH: the window, or the headless screen

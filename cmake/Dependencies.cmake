@@ -15,3 +15,24 @@ endif()
 if(BUGBOUND_BENCH)
   find_package(benchmark REQUIRED CONFIG)
 endif()
+
+# Java, for the host bridge over a real VM and its Java stand-in (optional: without a JDK the game
+# has only the C++ stand-in host). Not in sanitizer builds: the VM's own signal handling and the
+# sanitizers' do not mix.
+set(BUGBOUND_HAVE_JNI OFF)
+if(NOT BUGBOUND_SANITIZE)
+  find_package(Java 11 COMPONENTS Development)
+  if(Java_FOUND AND NOT DEFINED ENV{JAVA_HOME} AND NOT JAVA_HOME)
+    # The JDK that javac belongs to (Debian links /usr/bin/javac to it), for jni.h and libjvm.
+    file(REAL_PATH ${Java_JAVAC_EXECUTABLE} BUGBOUND_JAVAC)
+    cmake_path(GET BUGBOUND_JAVAC PARENT_PATH BUGBOUND_JDK_BIN)
+    cmake_path(GET BUGBOUND_JDK_BIN PARENT_PATH JAVA_HOME)
+  endif()
+  find_package(JNI COMPONENTS JVM)
+  if(Java_FOUND AND JNI_FOUND)
+    set(BUGBOUND_HAVE_JNI ON)
+    include(UseJava)
+  else()
+    message(STATUS "No JDK found: the game is built without the Java VM host (--host jvm)")
+  endif()
+endif()

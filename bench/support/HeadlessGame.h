@@ -29,10 +29,12 @@ inline void FreshInstall(const char* folder) {
     bb::Preferences::Reset();
 }
 
-// Adds the standard systems, starts a new game from the menu, dismisses the opening conversation
-// with key presses and returns the character in Level1; nullptr (with the reason set) on failure.
-inline bb::SceneObject* StartNewGame(bb::Engine& engine, benchmark::State& state) {
-    const bb::StandardSystems systems = bb::AddStandardSystems(engine, {});
+// Adds the standard systems (`config`: the null renderer by default), starts a new game from the
+// menu, dismisses the opening conversation with key presses and returns the character in Level1;
+// nullptr (with the reason set) on failure.
+inline bb::SceneObject* StartNewGame(bb::Engine& engine, benchmark::State& state,
+                                     bb::StandardSystemsConfig config = {}) {
+    const bb::StandardSystems systems = bb::AddStandardSystems(engine, std::move(config));
     if (!systems.ok()) {
         state.SkipWithError(systems.error.c_str());
         return nullptr;

@@ -1,6 +1,7 @@
 #include "engine/core/ComponentRegistry.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCheck.h"
 
 namespace bb {
 
@@ -27,6 +28,11 @@ const OperationInfo* ComponentType::FindOperation(std::string_view name) const {
         if (op.name == name) return &op;
     }
     return nullptr;
+}
+
+void ComponentType::RunChecks(const Component& component, const ComponentCheck& check) const {
+    for (const auto& rule : m_checks)
+        rule(component, check);
 }
 
 ComponentRegistry& ComponentRegistry::Instance() {

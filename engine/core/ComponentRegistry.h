@@ -26,6 +26,7 @@
 namespace bb {
 
 class Component;
+class ComponentCheck;
 
 // Gives a component class its registered name.
 #define BB_COMPONENT(T)                                                                                      \
@@ -58,6 +59,10 @@ public:
     const FieldInfo* FindField(std::string_view name) const;
     // Looks up an operation here or in a base type.
     const OperationInfo* FindOperation(std::string_view name) const;
+    // Runs the scene checks of this type (those taken over from a base included) on a component just
+    // loaded.
+    void RunChecks(const Component& component, const ComponentCheck& check) const;
+    bool hasChecks() const { return !m_checks.empty(); }
 
 private:
     template <class T> friend class TypeInfo;
@@ -68,6 +73,7 @@ private:
     std::function<std::unique_ptr<Component>()> m_factory;
     std::vector<FieldInfo> m_fields;
     std::vector<OperationInfo> m_operations;
+    std::vector<std::function<void(const Component&, const ComponentCheck&)>> m_checks;
 };
 
 // The builder a component's Describe receives.
@@ -106,6 +112,14 @@ public:
                                            if (!j.is_null()) value = j.get<Arg>();
                                            (static_cast<T&>(c).*fn)(value);
                                        }});
+        return *this;
+    }
+    // A rule on the loaded values that the field types cannot state (a delay that must not be
+    // negative, a reference that must be set); see ComponentCheck.
+    TypeInfo& Check(std::function<void(const T&, const ComponentCheck&)> rule) {
+        m_type.m_checks.push_back([rule = std::move(rule)](const Component& c, const ComponentCheck& check) {
+            rule(static_cast<const T&>(c), check);
+        });
         return *this;
     }
     TypeInfo& Order(int order) {
@@ -164,6 +178,8 @@ template <class T> template <class B> TypeInfo<T>& TypeInfo<T>::Base() {
         m_type.m_fields.push_back(f);
     for (const OperationInfo& op : base.m_operations)
         m_type.m_operations.push_back(op);
+    for (const auto& rule : base.m_checks)
+        m_type.m_checks.push_back(rule);
     if (m_type.m_order == 0) m_type.m_order = base.executionOrder();
     return *this;
 }

@@ -1,6 +1,7 @@
 #include "engine/core/SceneLoader.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCheck.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ProjectSettings.h"
@@ -158,6 +159,12 @@ void SceneLoader::ReadComponents(const JsonReader& list, const std::string& obje
         }
         if (!target) target = object.AddComponent(*type);
         ReadComponentFields(component, *target, ctx);
+        // After the references this entry asked for are resolved (fix-ups run in order).
+        if (type->hasChecks()) {
+            ctx.fixups.push_back([type, target, component](LoadContext&) {
+                type->RunChecks(*target, ComponentCheck(component));
+            });
+        }
     }
 }
 

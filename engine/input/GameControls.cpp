@@ -90,27 +90,27 @@ const GameControls::ButtonState* GameControls::FindButton(std::string_view name)
 
 float GameControls::GetAxis(std::string_view name) const {
     const AxisState* axis = FindAxis(name);
-    if (!axis) return 0.0f;
+    if (!axis || m_suppressed) return 0.0f;
     return std::abs(axis->stick) > std::abs(axis->smoothed) ? axis->stick : axis->smoothed;
 }
 
 float GameControls::GetAxisRaw(std::string_view name) const {
     const AxisState* axis = FindAxis(name);
-    if (!axis) return 0.0f;
+    if (!axis || m_suppressed) return 0.0f;
     return axis->raw != 0 ? axis->raw : axis->stick;
 }
 
 bool GameControls::GetButton(std::string_view name) const {
     const ButtonState* button = FindButton(name);
-    return button && button->held;
+    return button && !m_suppressed && button->held;
 }
 bool GameControls::GetButtonDown(std::string_view name) const {
     const ButtonState* button = FindButton(name);
-    return button && button->down;
+    return button && !m_suppressed && button->down;
 }
 bool GameControls::GetButtonUp(std::string_view name) const {
     const ButtonState* button = FindButton(name);
-    return button && button->up;
+    return button && !m_suppressed && button->up;
 }
 
 // ---- keys and mouse buttons with their stand-ins --------------------------------------------------

@@ -42,6 +42,12 @@ public:
     bool GetButtonDown(std::string_view name) const;
     bool GetButtonUp(std::string_view name) const;
 
+    // While suppressed, every named axis reads 0 and every named button reads released (a panel
+    // that owns the keys for a while); they keep following the devices underneath, and keys and
+    // mouse buttons read as ever.
+    void SetSuppressed(bool suppressed) { m_suppressed = suppressed; }
+    bool suppressed() const { return m_suppressed; }
+
     // A key, counting its stand-ins.
     bool GetKey(const InputState& state, std::string_view key) const;
     bool GetKeyDown(const InputState& state, std::string_view key) const;
@@ -72,6 +78,7 @@ private:
     ControlBindings m_bindings;
     std::vector<AxisState> m_axes;      // one per m_bindings.axes
     std::vector<ButtonState> m_buttons; // one per m_bindings.buttons
+    bool m_suppressed = false;
 };
 
 } // namespace bb

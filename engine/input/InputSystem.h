@@ -48,6 +48,8 @@ public:
     const InputState& state() const { return m_state; }
     // The named axes and buttons ("Horizontal", "Jump"), updated after each frame's events.
     const GameControls& controls() const { return m_controls; }
+    // Named axes and buttons read as at rest while suppressed (GameControls::SetSuppressed).
+    void SuppressControls(bool suppressed) { m_controls.SetSuppressed(suppressed); }
     // Binds the controls; without it the project's "controls" are read on the first frame.
     void SetBindings(ControlBindings bindings);
 

@@ -30,7 +30,13 @@ bool IsObjectName(std::string_view s) {
 
 } // namespace
 
-JavaBridge::JavaBridge(std::unique_ptr<JavaHost> host) : m_host(std::move(host)) {}
+JavaBridge::JavaBridge(std::unique_ptr<JavaHost> host) : m_host(std::move(host)) {
+    if (m_host) m_host->Connect(this);
+}
+
+JavaBridge::~JavaBridge() {
+    if (m_host) m_host->Connect(nullptr);
+}
 
 JavaBridge* JavaBridge::Of(const Engine& engine) {
     return engine.GetSystem<JavaBridge>();
@@ -89,6 +95,7 @@ bool JavaBridge::Deliver(Engine& engine, const HostMessage& message) {
                      message.object);
         return false;
     }
+    Log::Info("Host message {} to \"{}\"", message.method, message.object);
     const Json argument = message.argument;
     for (Ref<Component>& ref : receivers) {
         Component* c = ref.get(); // an earlier receiver may have destroyed it

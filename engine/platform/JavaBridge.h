@@ -31,6 +31,9 @@ public:
     static constexpr std::size_t kMaxArgumentLength = 64 * 1024;
 
     explicit JavaBridge(std::unique_ptr<JavaHost> host);
+    ~JavaBridge() override;
+    JavaBridge(const JavaBridge&) = delete;
+    JavaBridge& operator=(const JavaBridge&) = delete;
     // The bridge added to `engine`, or null.
     static JavaBridge* Of(const Engine& engine);
 

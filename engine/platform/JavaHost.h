@@ -1,7 +1,8 @@
 #pragma once
-// JavaHost: the Java side of the bridge, the device seam behind JavaBridge. The real backend will
-// speak JNI on Android; on desktop DesktopHost stands in for the host application. Calls come from
-// the main thread; a host sends its messages back through the bridge's PostMessage.
+// JavaHost: the Java side of the bridge, the device seam behind JavaBridge. JniHost speaks JNI to a
+// real Java VM (the phone's, or one started on desktop with --host jvm); DesktopHost stands in for
+// the host application in C++. Calls come from the main thread; a host sends its messages back
+// through the bridge's PostMessage, from any thread.
 
 #include "engine/platform/JavaValue.h"
 
@@ -25,6 +26,9 @@ public:
     // Once a frame on the main thread, with real seconds since start-up: a host with timers of its
     // own (the desktop stand-in) sends what is due.
     virtual void Update(double /*now*/, JavaBridge& /*bridge*/) {}
+    // The bridge that owns this host, when it takes it (and null when it goes): a host whose
+    // messages come from threads of its own sends them there.
+    virtual void Connect(JavaBridge* /*bridge*/) {}
 };
 
 } // namespace bb

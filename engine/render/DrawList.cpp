@@ -42,6 +42,9 @@ void DrawList::Quad(const Texture* texture, const Affine2& model, const Rect& lo
     const Affine2 m = m_view * model;
     const Color32 c = ToColor32(tint);
     if (c.a == 0 && blend != BlendMode::Opaque) return;
+    // An opaque fill blends to the same pixels as a plain copy, which the software renderer does
+    // many times faster.
+    if (!texture && c.a == 255 && blend == BlendMode::Alpha) blend = BlendMode::Opaque;
     if (std::fabs(m.b) < kAxisEpsilon && std::fabs(m.c) < kAxisEpsilon) {
         // Axis-aligned (mirrors included): one device copy.
         const Vec2 p0 = m.Apply({local.x, local.y});

@@ -89,8 +89,8 @@ StandardSystems AddStandardSystems(Engine& engine, StandardSystemsConfig config)
     if (config.recorder) added.input->SetRecorder(std::move(config.recorder));
     added.events = &engine.AddSystem(std::make_unique<EventSystem>());
     added.physics = &engine.AddSystem(std::make_unique<PhysicsSystem>());
-    added.bridge =
-        &engine.AddSystem(std::make_unique<JavaBridge>(std::make_unique<DesktopHost>(config.hostLogin)));
+    if (!config.host) config.host = std::make_unique<DesktopHost>(config.hostLogin);
+    added.bridge = &engine.AddSystem(std::make_unique<JavaBridge>(std::move(config.host)));
     added.audio = &engine.AddSystem(MakeAudio(engine, config));
     added.render = &engine.AddSystem(std::make_unique<RenderSystem>(std::move(device.device)));
     added.ui = &engine.AddSystem(std::make_unique<UiOverlay>(*added.events, *added.render));

@@ -24,6 +24,7 @@ class EventSystem;
 class GuiSystem;
 class InputSystem;
 class JavaBridge;
+class JavaHost;
 class PhysicsSystem;
 class RenderSystem;
 class TweenManager;
@@ -39,6 +40,7 @@ struct StandardSystemsConfig {
     ScriptedInput script;                     // played from the first frame (empty: none)
     std::unique_ptr<InputRecorder> recorder;  // writes every input event (null: none)
     HostLogin hostLogin = HostLogin::Succeed; // how the desktop stand-in host answers a login
+    std::unique_ptr<JavaHost> host;           // the bridge's host; null: the desktop stand-in
     // Test worlds made by the hundred may leave out what is slow to make and that no rule of the
     // game reads: the immediate-mode GUI (the diagnostics console) and the synthesized clips (the
     // audio system then starts with none).

@@ -5,7 +5,7 @@ namespace bb {
 BB_REGISTER_COMPONENT(Image)
 
 void Image::Describe(TypeInfo<Image>& t) {
-    t.Base<Graphic>().Field("sprite", &Image::sprite);
+    t.Base<Graphic>().Field("sprite", &Image::sprite).Field("opaque", &Image::opaque);
 }
 
 void Image::AppendDrawCommands(std::vector<UiDrawCommand>& out) const {
@@ -14,6 +14,7 @@ void Image::AppendDrawCommands(std::vector<UiDrawCommand>& out) const {
     c.kind = UiDrawKind::Rect;
     c.color = drawColor();
     c.sprite = sprite;
+    c.opaque = opaque;
     out.push_back(std::move(c));
 }
 

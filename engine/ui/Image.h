@@ -12,6 +12,9 @@ class Image : public Graphic {
 public:
     // The sprite's name for the renderer; empty fills the rectangle with the colour.
     std::string sprite;
+    // Copies the sprite without blending: for a picture with no transparency (a camera's texture),
+    // several times cheaper on the software renderer. Its colour's alpha is then ignored.
+    bool opaque = false;
 
     void AppendDrawCommands(std::vector<UiDrawCommand>& out) const override;
     static void Describe(TypeInfo<Image>& t);

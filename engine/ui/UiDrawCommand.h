@@ -22,6 +22,7 @@ struct UiDrawCommand {
     UiRect rect;
     Color color;
     std::string sprite;
+    bool opaque = false; // the sprite replaces what is behind it instead of blending over it
     // ARGB8888 with straight alpha, shared with the text cache: upload it, never change it. The same
     // pointer means the same pixels, so a renderer may keep a texture per surface.
     std::shared_ptr<SDL_Surface> surface;

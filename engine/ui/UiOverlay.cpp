@@ -97,7 +97,8 @@ void UiOverlay::DrawRect(DrawList& screen, const UiDrawCommand& command) {
         screen.FillRect(ToRect(command.rect), command.color);
         return;
     }
-    screen.Quad(sprite.get(), Affine2{}, ToRect(command.rect), command.color);
+    screen.Quad(sprite.get(), Affine2{}, ToRect(command.rect), command.color,
+                command.opaque ? BlendMode::Opaque : BlendMode::Alpha);
 }
 
 void UiOverlay::DrawText(DrawList& screen, const UiDrawCommand& command, std::uint64_t frame) {

@@ -2,20 +2,22 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "game/minimap/MinimapUI.h"
 #include "game/ui/TouchControls.h"
 
 namespace game {
 
 bool AbilityInput::ControlPressed() {
     TouchControls& touch = TouchControls::Current();
-    const bool key = bb::Input::GetKeyDown("f");
+    // The open minimap owns the keys and the pad.
+    const bool key = !MinimapUI::Shown() && bb::Input::GetKeyDown("f");
     if (!key && !touch.Control()) return false;
     touch.ClearControl();
     return true;
 }
 
 bool AbilityInput::SwitchPressed() {
-    if (!bb::Platform::IsPhone()) return bb::Input::GetMouseButtonDown(1);
+    if (!bb::Platform::IsPhone()) return !MinimapUI::Shown() && bb::Input::GetMouseButtonDown(1);
     TouchControls& touch = TouchControls::Current();
     if (!touch.Switch()) return false;
     touch.ClearSwitch();

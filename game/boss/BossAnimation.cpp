@@ -67,8 +67,12 @@ void BossAnimation::PlayDie() {
 }
 
 void BossAnimation::EventBossDieDone() {
-    if (DialogueManager* dialogue = DialogueManager::Instance())
-        dialogue->StartDialogue(SpeakerGroupKey::BossDie, nullptr);
+    DialogueManager* dialogue = DialogueManager::Instance();
+    if (dialogue == nullptr) return;
+    // The conversation the death started carries the victory (the arena opens when it ends): never
+    // restart it, or that callback would be lost.
+    if (dialogue->isSpeak && dialogue->currentSpeakerGroupKey == SpeakerGroupKey::BossDie) return;
+    dialogue->StartDialogue(SpeakerGroupKey::BossDie, nullptr);
 }
 
 void BossAnimation::Describe(bb::TypeInfo<BossAnimation>& t) {

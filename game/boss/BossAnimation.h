@@ -41,7 +41,8 @@ public:
     void PlayIdel3();
     void PlayIdel4();
     void PlayDie();
-    // Bound to the end of the death animation: the boss's last words.
+    // Bound to the end of the death animation: the boss's last words, unless the BossDie
+    // conversation of the death itself is still running (it is kept, with its callback).
     void EventBossDieDone();
 
     static void Describe(bb::TypeInfo<BossAnimation>& t);

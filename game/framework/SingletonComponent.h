@@ -9,6 +9,10 @@
 // application quits (T's OnApplicationQuit, or the engine quitting or being torn down) Instance()
 // answers empty with a warning, for the rest of the run.
 //
+// A manager whose fields name objects of one scene declares `static constexpr bool kLivesWithScene
+// = true`: it stays in its scene (no survival across loads, it goes with the scene) and Instance()
+// makes none on demand (empty, without a warning, while its scene is not loaded).
+//
 // What T keeps for a run (its instance, its lock, its quitting flag) lives in the engine
 // (Engine::Slot): Instance() reads the current engine's, Awake its own engine's, so every engine
 // starts with no manager registered and none quitting, whatever an earlier one did.
@@ -39,6 +43,14 @@ protected:
     bool keepsRunningAfterFaults() const override { return true; }
 
 private:
+    static constexpr bool LivesWithScene() {
+        if constexpr (requires { T::kLivesWithScene; }) {
+            return T::kLivesWithScene;
+        } else {
+            return false;
+        }
+    }
+
     // T's state for one run, one per engine.
     struct State {
         bb::Ref<T> instance;
@@ -60,6 +72,9 @@ template <class T> T* SingletonComponent<T>::Instance() {
         return nullptr;
     }
     std::lock_guard lock(state.lockObj);
+    if constexpr (LivesWithScene()) {
+        return state.instance.get();
+    }
     if (!state.instance) {
         bb::SceneObject* object = engine->CreateObject(std::string(T::kTypeName) + " (Singleton)");
         state.instance = object->template AddComponent<T>();
@@ -73,7 +88,7 @@ template <class T> void SingletonComponent<T>::Awake() {
     std::lock_guard lock(state.lockObj);
     if (!state.instance) {
         state.instance = static_cast<T*>(this);
-        engine().DontDestroyOnLoad(&object());
+        if constexpr (!LivesWithScene()) engine().DontDestroyOnLoad(&object());
     } else if (state.instance.get() != this) {
         bb::Log::Warning("Duplicate {} detected. Destroying extra instance.", T::kTypeName);
         engine().Destroy(&object());

@@ -1,6 +1,8 @@
 #include "game/level/FollowPlayer.h"
 
 #include "engine/core/Time.h"
+#include "game/mechanisms/ProhibitedAuthority.h"
+#include "game/player/Role.h"
 
 #include <algorithm>
 
@@ -8,6 +10,12 @@ namespace game {
 
 void FollowPlayer::LateUpdate() {
     if (!player || player->destroyPending()) {
+        // A token whose carrier vanished goes home, also once the carrier itself is gone.
+        if (auto* token = GetComponent<ProhibitedAuthority>(); token != nullptr && token->WasTaken()) {
+            token->Used(token->role.get()); // removes this component too
+            return;
+        }
+        SetEnabled(false);
         object().RemoveComponent(this);
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // FollowPlayer: makes its object trail a character, easing towards a point in the character's
 // local space (so it swaps sides when the character turns). Once the character is gone it removes
-// itself.
+// itself, sending a carried authority token on its object home.
 
 #include "engine/core/Component.h"
 

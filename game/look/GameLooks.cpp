@@ -3,6 +3,8 @@
 //   Lethal       dark red with a bright red outline, pulsing slowly
 //   Collectable  warm amber with a pale gold edge and a faint pulse
 //   Usable       dark teal with a bright cyan outline
+//   Beam         a white-hot core in a red edge; BeamGlow  the red halo behind it (the beam sets
+//                its alpha: lit only while the beam is lethal)
 //   Player       near-white;  Clone  violet;  Decor  the faint grid colour
 #include "engine/render/SpriteLooks.h"
 #include "game/look/Palette.h"
@@ -32,6 +34,9 @@ bool RegisterLooks() {
     SpriteLooks::Register(
         "Usable",
         {.color = p::UsableFill, .outline = true, .outlineColor = p::Usable, .outlineWidth = 0.07f});
+    SpriteLooks::Register(
+        "Beam", {.color = p::BeamCore, .outline = true, .outlineColor = p::Lethal, .outlineWidth = 0.06f});
+    SpriteLooks::Register("BeamGlow", {.color = p::Lethal});
     SpriteLooks::Register("Player", {.color = p::Player});
     SpriteLooks::Register("Clone", {.color = p::Clone});
     SpriteLooks::Register("Decor", {.color = p::Grid});

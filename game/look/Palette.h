@@ -29,6 +29,7 @@ inline constexpr Color SolidOutline = Color::Hex(0x8FA3BF);
 inline constexpr Color LethalFill = Color::Hex(0x3A0E16);
 inline constexpr Color Lethal = Color::Hex(0xFF3B4E);
 inline constexpr Color LethalGlow = Color::Hex(0xFF7A86);
+inline constexpr Color BeamCore = Color::Hex(0xFFE3E8); // the white-hot middle of a lethal beam
 
 // ---- collectables: bug logs, plugins, diamonds --------------------------------------------------
 inline constexpr Color CollectableFill = Color::Hex(0x3A2A0C);

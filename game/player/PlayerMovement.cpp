@@ -5,6 +5,8 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Platform.h"
 #include "game/audio/AudioManager.h"
+#include "game/mechanisms/PressurePlate.h"
+#include "game/minimap/MinimapUI.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerClone.h"
 #include "game/player/Role.h"
@@ -18,6 +20,11 @@ namespace game {
 namespace {
 constexpr float kRayLift = 0.01f; // the foot rays start just above the feet
 const bb::Vec2 kDown{0, -1};
+
+// While the minimap is shown it owns the keys and the pad: the character neither walks nor jumps.
+bool MapOwnsInput() {
+    return MinimapUI::Shown();
+}
 } // namespace
 
 void PlayerMovement::Start() {
@@ -32,6 +39,7 @@ void PlayerMovement::Update() {
 }
 
 void PlayerMovement::LatchJumpInput() {
+    if (MapOwnsInput()) return;
     // Read once a frame and kept for the next physics step: a frame may run no step at all, and
     // a release seen only by the steps of its own frame would then be lost.
     const bool touch = TouchControls::Current().Jump();
@@ -51,6 +59,7 @@ void PlayerMovement::LatchJumpInput() {
 void PlayerMovement::FixedUpdate() {
     const bool pressUnseen = std::exchange(m_pressSinceStep, false);
     if (IsStopMove || IsDead()) return;
+    PressurePlates();
     // A release counts before the jump test, unless its press is new to this step: a tap shorter
     // than a step still gets one jump test.
     if (m_releaseLatched && !pressUnseen) ReleaseJump();
@@ -75,6 +84,25 @@ void PlayerMovement::RestartMove() {
     if (bb::RigidBody2D* body = Body()) body->SetBodyType(bb::RigidbodyType2D::Dynamic);
 }
 
+void PlayerMovement::PressurePlates() {
+    Role* role = OwnRole();
+    if (role == nullptr) return;
+    if (PressurePlate* plate = PressButtonCheck()) {
+        JustPressurePlate = plate;
+        plate->Pressure(*role);
+    } else if (JustPressurePlate) {
+        JustPressurePlate->Unpressure(*role);
+        JustPressurePlate = nullptr;
+    }
+}
+
+PressurePlate* PlayerMovement::PressButtonCheck() const {
+    const bb::RaycastHit2D left = Raycast({-footOffset, kRayLift}, kDown, groundDistance, trapLayer);
+    const bb::RaycastHit2D hit =
+        left ? left : Raycast({footOffset, kRayLift}, kDown, groundDistance, trapLayer);
+    return hit ? hit.object->GetComponent<PressurePlate>() : nullptr;
+}
+
 void PlayerMovement::PhysicsCheck() {
     const bb::RaycastHit2D left = Raycast({-footOffset, kRayLift}, kDown, groundDistance, groundLayer);
     const bb::RaycastHit2D right = Raycast({footOffset, kRayLift}, kDown, groundDistance, groundLayer);
@@ -83,8 +111,8 @@ void PlayerMovement::PhysicsCheck() {
 
 void PlayerMovement::GroundMovement() {
     if (IsDead()) return;
-    float x = bb::Input::GetAxis("Horizontal");
-    if (x == 0) x = TouchControls::Current().Direction().x;
+    float x = MapOwnsInput() ? 0 : bb::Input::GetAxis("Horizontal");
+    if (x == 0 && !MapOwnsInput()) x = TouchControls::Current().Direction().x;
     xVelocity = x;
     if (bb::RigidBody2D* body = Body())
         body->SetVelocity({x * (isJump ? speedJump : speed), body->velocity().y});

@@ -3,10 +3,11 @@
 // physics step the two foot rays check the ground, the body's velocity is set directly, the
 // component's own gravity is added and a standing body is stuck to the ground. The jump button's
 // edges are latched each frame and consumed by the next physics step, so none is lost at any
-// frame rate. The character faces its direction of travel by a yaw of 0 or 180 degrees, walks
-// while there is horizontal input, and stands idle again once it is on the ground without any. A
-// clone runs with the same input but never jumps. StopMove / RestartMove freeze and release the
-// body (static / dynamic).
+// frame rate. Each step also presses the pressure plate underfoot, and releases the last one
+// pressed once no plate is underfoot. The character faces its direction of travel by a yaw of 0 or 180
+// degrees, walks while there is horizontal input, and stands idle again once it is on the ground without any.
+// A clone runs with the same input but never jumps. StopMove / RestartMove freeze and release the body
+// (static / dynamic).
 
 #include "engine/core/Component.h"
 #include "engine/physics/LayerMask.h"
@@ -16,6 +17,7 @@
 namespace game {
 
 class PlayerAnimation;
+class PressurePlate;
 class Role;
 
 class PlayerMovement : public bb::Component {
@@ -43,9 +45,13 @@ public:
     float jumpBufferCounter = 0;
     bool isJumpRequested = false;
     bool IsStopMove = false;
+    // The pressure plate this character pressed in the latest physics step.
+    bb::Ref<PressurePlate> JustPressurePlate;
 
     void StopMove();
     void RestartMove();
+    // The pressure plate under the feet (the left foot ray's hit first, against trapLayer), or null.
+    PressurePlate* PressButtonCheck() const;
     void PhysicsCheck();
     void GroundMovement();
     void MidAirMovement();
@@ -62,6 +68,8 @@ protected:
 
 private:
     void LatchJumpInput();
+    // Presses the plate underfoot every step, and releases the last one once none is underfoot.
+    void PressurePlates();
     // From the walk pose back to idle (standing on the ground with no horizontal input).
     void StandIdle();
     // Ends the jump request: the button (or the touch jump) was let go.

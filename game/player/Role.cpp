@@ -7,9 +7,11 @@
 #include "engine/tween/TweenManager.h"
 #include "game/abilities/CharacterAbilities.h"
 #include "game/audio/AudioManager.h"
+#include "game/boss/BossManager.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/effects/RenderFeatureManager.h"
 #include "game/level/LevelManager.h"
+#include "game/mechanisms/ProhibitedAuthority.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/player/ContactReceiver.h"
 #include "game/player/PlayerAnimation.h"
@@ -18,6 +20,7 @@
 #include "game/scene/SceneChangeManager.h"
 #include "game/ui/UIManager.h"
 
+#include <algorithm>
 #include <limits>
 #include <string_view>
 
@@ -40,15 +43,29 @@ struct ContactRow;
 // What a row does when `role` touches, or stops touching, `target` (an object tagged row.tag).
 using Reaction = void (*)(Role& role, const ContactRow& row, bb::SceneObject& target);
 
+// Whether a character that goes away while touching the object leaves it (runs onExit).
+enum class OnRemoval { Nothing, Leave };
+
 struct ContactRow {
     std::string_view tag;
     Enters enters;
     Reaction onEnter;
     Reaction onExit; // nullptr: leaving does nothing
+    OnRemoval onRemoval = OnRemoval::Nothing;
 };
 
 void Kill(Role& role, const ContactRow& /*row*/, bb::SceneObject& /*target*/) {
     role.Die();
+}
+
+// The player's death on a beam also starts the fight over; a clone's does not.
+void KillOnBeam(Role& role, const ContactRow& row, bb::SceneObject& target) {
+    Kill(role, row, target);
+    if (role.IsClone()) return;
+    if (BossManager* boss = BossManager::Instance()) {
+        boss->ResetBoss();
+        boss->ResetDiamond();
+    }
 }
 
 // The component of `target` whose type the row's tag names, if it receives contacts. An object
@@ -71,12 +88,20 @@ void Leave(Role& role, const ContactRow& row, bb::SceneObject& target) {
 
 // Tags are compared exactly; any other tag does nothing.
 constexpr ContactRow kContacts[] = {
-    {"Beam", Enters::PlayerAndClone, Kill, nullptr},
+    {"Beam", Enters::PlayerAndClone, KillOnBeam, nullptr},
     {"AbilityGive", Enters::Player, Enter, nullptr},
-    {"ControlButton", Enters::PlayerAndClone, Enter, Leave},
+    {"ControlButton", Enters::PlayerAndClone, Enter, Leave, OnRemoval::Leave},
+    {"ProhibitedAuthority", Enters::PlayerAndClone, Enter, nullptr},
+    {"BugLog", Enters::Player, Enter, nullptr},
     {"SavePoint", Enters::Player, Enter, nullptr},
     {"ClearProgram", Enters::PlayerAndClone, Kill, nullptr},
+    {"ProhibitedArea", Enters::PlayerAndClone, Enter, nullptr},
     {"ClearProgramLight", Enters::PlayerAndClone, Kill, nullptr},
+    {"BossDoor", Enters::Player, Enter, nullptr},
+    {"Diamond", Enters::Player, Enter, nullptr},
+    {"EnterBossRoom", Enters::Player, Enter, nullptr},
+    {"TeleportPoint", Enters::Player, Enter, Leave},
+    {"AbilityPlugin", Enters::Player, Enter, nullptr},
 };
 
 const ContactRow* RowOf(std::string_view tag) {
@@ -91,9 +116,18 @@ bool Role::IsClone() const {
     return GetComponent<PlayerClone>() != nullptr;
 }
 
+ProhibitedAuthority* Role::prohibitedAuthority() const {
+    return m_prohibitedAuthority.get();
+}
+
+void Role::SetProhibitedAuthority(ProhibitedAuthority* token) {
+    m_prohibitedAuthority = token;
+}
+
 void Role::Die() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(AUDIO_SOUND_ID::SOUND_DIE);
     IsDie = true;
+    if (ProhibitedAuthority* token = prohibitedAuthority()) token->Used(this);
     SaveLoadManager* saves = SaveLoadManager::Instance();
     if (saves != nullptr && saves->playerData().BossDie) {
         EndGame();
@@ -165,12 +199,38 @@ void Role::CheckTag(const std::string& tag, bb::SceneObject& target, bool IsClon
     const ContactRow* row = RowOf(tag);
     if (row == nullptr || row->onEnter == nullptr) return;
     if (IsClone && row->enters == Enters::Player) return;
+    if (row->onRemoval == OnRemoval::Leave) {
+        const bb::Ref<bb::SceneObject> held(&target);
+        const bool known =
+            std::any_of(m_held.begin(), m_held.end(), [&](const Held& h) { return h.target == held; });
+        if (!known) m_held.push_back({row->tag, held});
+    }
     row->onEnter(*this, *row, target);
 }
 
 void Role::CheckTagExit(const std::string& tag, bb::SceneObject& target, bool /*IsClone*/) {
     const ContactRow* row = RowOf(tag);
-    if (row != nullptr && row->onExit != nullptr) row->onExit(*this, *row, target);
+    if (row == nullptr) return;
+    const bb::Ref<bb::SceneObject> left(&target);
+    std::erase_if(m_held, [&](const Held& h) { return h.target == left; });
+    if (row->onExit != nullptr) row->onExit(*this, *row, target);
+}
+
+void Role::OnDisable() {
+    ReleaseHeld();
+}
+
+void Role::OnDestroy() {
+    ReleaseHeld();
+}
+
+void Role::ReleaseHeld() {
+    std::vector<Held> held;
+    held.swap(m_held);
+    for (const Held& h : held) {
+        const ContactRow* row = RowOf(h.tag);
+        if (row != nullptr && row->onExit != nullptr && h.target) row->onExit(*this, *row, *h.target);
+    }
 }
 
 void Role::Describe(bb::TypeInfo<Role>& t) {

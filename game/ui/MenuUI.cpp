@@ -59,7 +59,8 @@ void MenuUI::Describe(bb::TypeInfo<MenuUI>& t) {
         .Op("LoginStatus", &MenuUI::LoginStatus)
         .Op("ContinueClick", &MenuUI::ContinueClick)
         .Op("StartClick", &MenuUI::StartClick)
-        .Op("ExitClick", &MenuUI::ExitClick);
+        .Op("ExitClick", &MenuUI::ExitClick)
+        .Op("SettingClick", &MenuUI::SettingClick);
 }
 
 void MenuUI::CallBridge(const char* method) {
@@ -177,6 +178,10 @@ void MenuUI::ExitClick() {
         ui->ShowDialogUI(
             "退出游戏？", [e] { e->RequestQuit(); }, nullptr);
     PlayClick();
+}
+
+void MenuUI::SettingClick() {
+    if (auto* ui = UIManager::Instance()) ui->ShowSetting();
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 // MenuUI: the main menu. It announces the game to the host bridge, gates the menu behind the host's
-// login on phones, and runs the Continue, New game and Exit buttons. The host answers a login by
+// login on phones, and runs the Continue, New game, Settings and Exit buttons. The host answers a login by
 // sending `LoginStatus` to the object named "MenuUI" with "true" (any case) for a success; a failed
 // login keeps the gate closed and says so under the Login button until the next attempt.
 
@@ -40,6 +40,8 @@ public:
     void StartClick();
     void ResetGame();
     void ExitClick();
+    // The settings panel in its menu form.
+    void SettingClick();
 
     static void Describe(bb::TypeInfo<MenuUI>& t);
 

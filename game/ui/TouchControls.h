@@ -33,6 +33,8 @@ public:
     // The teleport button was pressed; whichever teleport point sees it first takes it.
     virtual bool TouchDown() const = 0;
     virtual void ClearTouchDown() = 0;
+    // Shows or hides the teleport button (the player stepped onto or off a teleport point).
+    virtual void SetTeleportStatus(bool /*shown*/) {}
     // The ability the control button fires; None hides the button.
     virtual void SetControlAbilityType(AbilityType abilityType) = 0;
 

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "game/ui/MainUI.h"
 #include "game/ui/NullHud.h"
 
 namespace game {
@@ -14,13 +15,17 @@ void UIManager::Describe(bb::TypeInfo<UIManager>& t) {
         .Field("minimapUI", &UIManager::minimapUI)
         .Field("minimapCamera", &UIManager::minimapCamera)
         .Field("teachMouseLeft", &UIManager::teachMouseLeft)
+        .Field("mobileController", &UIManager::mobileController)
         .Field("finshedShade", &UIManager::finshedShade)
         .Op("StartGame", &UIManager::StartGame)
         .Op("HideAll", &UIManager::HideAll)
+        .Op("HideMobileController", &UIManager::HideMobileController)
         .Op("HideTips", &UIManager::HideTips)
+        .Op("ShowMinimapUI", &UIManager::ShowMinimapUI)
         .Op("HideMinimapUI", &UIManager::HideMinimapUI)
         .Op("ShowPluginTech", &UIManager::ShowPluginTech)
-        .Op("HidePluginTech", &UIManager::HidePluginTech);
+        .Op("HidePluginTech", &UIManager::HidePluginTech)
+        .Op("ShowSetting", &UIManager::ShowSetting);
 }
 
 void UIManager::Start() {
@@ -35,18 +40,29 @@ void UIManager::SetRootSortingOrder(int order) {
 
 void UIManager::StartGame() {
     if (mainUI) mainUI->Show();
+    if (mobileController) mobileController->Show();
 }
 
 void UIManager::HideMainUI() {
     if (mainUI) mainUI->Hide();
 }
 
+void UIManager::HideMobileController() {
+    if (mobileController) mobileController->Hide();
+}
+
 void UIManager::HideAll() {
     HideMainUI();
     HideMinimapUI();
+    for (AbilityType type : {AbilityType::Teleport, AbilityType::Clone, AbilityType::Sacle})
+        hud().HidePluginBtn(type);
+    if (auto* main = dynamic_cast<MainUI*>(mainUI.get())) main->HideSlotIcons();
+    hud().HidePluginBtnIcon(PluginType::Active);
+    hud().HidePluginBtnIcon(PluginType::Restraining);
     HidePluginTech();
     HideTips();
     HideFullscreenBlack();
+    HideMobileController();
     if (minimapCamera) minimapCamera->SetActive(false);
 }
 
@@ -105,6 +121,11 @@ void UIManager::HidePluginTech() {
     if (teachMouseLeft) teachMouseLeft->Hide();
 }
 
+void UIManager::ShowSetting() {
+    SetRootSortingOrder(2);
+    if (auto* hud = dynamic_cast<MainUI*>(mainUI.get())) hud->ShowSetting(false);
+}
+
 void UIManager::ShowDialogUI(const std::string& content, std::function<void()> okCallback,
                              std::function<void()> cancelCallback) {
     SetRootSortingOrder(2);
@@ -122,7 +143,7 @@ void UIManager::HideMinimapUI() {
 }
 
 bool UIManager::IsShowMinimap() const {
-    return minimapUI && minimapUI->object().activeSelf();
+    return minimapUI && minimapUI->IsShow();
 }
 
 void UIManager::ShowFullscreenBlack() {

@@ -63,10 +63,11 @@ TEST(MenuFlow, NewGameStartsAtOnceTheFirstTimeThenContinueIsOfferedAndNewGameAsk
 
 TEST(MenuFlow, TheQuitPopupKeepsTheKeysFromTheMenuBehindIt) {
     MenuRun run("menu-modal");
-    // Down to Exit, Enter opens the quit popup; Right and Enter must answer the popup (cancel), never
-    // reach New game behind it.
+    // Down past Settings to Exit, Enter opens the quit popup; Right and Enter must answer the popup (cancel),
+    // never reach New game behind it.
     const std::string log =
-        run.Play("10 key_down down\n11 key_up down\n20 key_down return\n21 key_up return\n"
+        run.Play("10 key_down down\n11 key_up down\n14 key_down down\n15 key_up down\n"
+                 "20 key_down return\n21 key_up return\n"
                  "40 key_down right\n41 key_up right\n50 key_down return\n51 key_up return\n",
                  120);
     EXPECT_EQ(FrameOf(log, "Start Game"), -1) << log;

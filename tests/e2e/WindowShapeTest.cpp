@@ -1,10 +1,11 @@
 // Windows of any shape: a room keeps its 16:9 picture between black bars, the same picture as in a
-// 16:9 window, while the menu's UI fills the whole window.
+// 16:9 window, while the UI (the menu, the HUD in the window's corners) fills the whole window.
 
 #include "Picture.h"
 #include "RunBinary.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -57,14 +58,29 @@ Rgb Cell(const Picture& p, const View& v, int i, int j) {
     return {static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)};
 }
 
-// Bar pixels (every third row and column) that are not black.
+// Whether a pixel lies where the HUD sits, anchored to the window: a strip along the top (the
+// counter, the settings button) and a column down the right edge (the ability buttons and the
+// pool), in the canvas's 1920x1080 reference units scaled to the window.
+bool InHud(const Picture& p, int x, int y) {
+    const double scale = std::sqrt(p.width * static_cast<double>(p.height) / (1920.0 * 1080.0));
+    return y < 130 * scale || x > p.width - 260 * scale;
+}
+
+// Bar pixels (every third row and column) that are not black, outside the HUD.
 int LitBarPixels(const Picture& p, const View& v) {
     int lit = 0;
     for (int y = 0; y < p.height; y += 3) {
         for (int x = 0; x < p.width; x += 3)
-            lit += !v.Contains(x, y) && !Black(p, x, y);
+            lit += !v.Contains(x, y) && !InHud(p, x, y) && !Black(p, x, y);
     }
     return lit;
+}
+
+// Whether cell (i, j) of the view reaches into the HUD.
+bool CellInHud(const Picture& p, const View& v, int i, int j) {
+    const int x0 = v.x + i * v.width / 32, x1 = v.x + (i + 1) * v.width / 32 - 1;
+    const int y0 = v.y + j * v.height / 18;
+    return InHud(p, x0, y0) || InHud(p, x1, y0);
 }
 
 TEST(WindowShape, ARoomKeepsItsSixteenByNinePictureBetweenBarsAndTheMenuFillsTheWindow) {
@@ -95,6 +111,7 @@ TEST(WindowShape, ARoomKeepsItsSixteenByNinePictureBetweenBarsAndTheMenuFillsThe
         int differing = 0;
         for (int j = 0; j < 18; ++j) {
             for (int i = 0; i < 32; ++i) {
+                if (CellInHud(room, view, i, j) || CellInHud(reference, whole, i, j)) continue;
                 const Rgb a = Cell(room, view, i, j), b = Cell(reference, whole, i, j);
                 differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
             }

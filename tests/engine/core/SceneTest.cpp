@@ -1,4 +1,5 @@
 #include "engine/core/Binding.h"
+#include "engine/core/ComponentCheck.h"
 #include "engine/core/Engine.h"
 #include "engine/core/internal/RoutineScheduler.h"
 #include "engine/io/Log.h"
@@ -49,7 +50,11 @@ public:
             .Field("target", &Door::target)
             .Field("partner", &Door::partner)
             .Field("steps", &Door::steps)
-            .Op("Open", &Door::Open);
+            .Op("Open", &Door::Open)
+            .Check([](const Door& d, const ComponentCheck& check) {
+                check.Require(d.speed >= 0, "speed", "must not be negative");
+                check.Require(!d.locked || d.target, "target", "a locked door needs a target");
+            });
     }
 };
 BB_REGISTER_COMPONENT(Door)
@@ -147,6 +152,11 @@ TEST_F(Scenes, BadDataStopsTheLoadWithAMessageNamingFileObjectAndField) {
         {"bad struct field",
          R"({"objects": [{"id": "o", "components": [{"type": "Door", "steps": [{"when": 1}]}]}]})",
          "field \"steps[0].when\": unknown field"},
+        {"check on a value", R"({"objects": [{"id": "o", "components": [{"type": "Door", "speed": -1}]}]})",
+         "object \"o\", component Door, field \"speed\": must not be negative"},
+        {"check on a field left out",
+         R"({"objects": [{"id": "o", "components": [{"type": "Door", "locked": true}]}]})",
+         "object \"o\", component Door, field \"target\": a locked door needs a target"},
         {"bad layer", R"({"objects": [{"id": "o", "layer": "Sky"}]})",
          "object \"o\", field \"layer\": no layer named \"Sky\""},
         {"duplicate id", R"({"objects": [{"id": "o"}, {"id": "o"}]})", "object \"o\": the id is used twice"},

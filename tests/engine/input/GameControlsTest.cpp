@@ -122,6 +122,20 @@ TEST(GameControls, JumpFromSpaceOrPadAUpOnlyWhenBothAreReleased) {
     EXPECT_FALSE(c.controls.GetButton("Fire")) << "unknown buttons read false";
 }
 
+TEST(GameControls, SuppressedControlsReadAtRestWhileKeysStillRead) {
+    Controls c;
+    c.controls.SetSuppressed(true);
+    c.Frame({Ev(T::KeyDown, "d"), Ev(T::KeyDown, "space")});
+    EXPECT_EQ(c.Horizontal(), 0.0f);
+    EXPECT_EQ(c.controls.GetAxisRaw("Horizontal"), 0.0f);
+    EXPECT_FALSE(c.controls.GetButtonDown("Jump") || c.controls.GetButton("Jump"));
+    EXPECT_TRUE(c.controls.GetKeyDown(c.state, "space")) << "the key itself still reads";
+
+    c.controls.SetSuppressed(false);
+    EXPECT_NEAR(c.Horizontal(), 0.3f, 1e-5f) << "the axis kept following the held key";
+    EXPECT_TRUE(c.controls.GetButton("Jump"));
+}
+
 TEST(GameControls, StandInsCountAsTheirKeyOrMouseButton) {
     const GameControls controls(Bindings());
     InputState s;

@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/RectTransformUtility.h"
 
 #include <filesystem>
@@ -142,6 +143,36 @@ TEST_F(RectTransforms, ScreenPointConversionsWithAndWithoutACamera) {
     EXPECT_FALSE(RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, {600, 300}, &camera, world));
     o->transform().SetLocalEulerAngles({0, 90, 0});
     EXPECT_FALSE(RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, {600, 300}, nullptr, world));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RectTransforms, AnAspectFitterKeepsItsShapeAsLargeAsFitsInsideTheMargins) {
+    SceneObject* o = Widget("picture", {});
+    auto* rect = o->GetComponent<RectTransform>();
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetAnchoredPosition({0, 0});
+    auto* fitter = o->AddComponent<AspectRatioFitter>();
+    fitter->aspectRatio = 16.0f / 9.0f;
+    fitter->margin = {50, 25};
+    struct Case {
+        Vec2 screen;
+        Vec2 size;
+    };
+    const Case cases[] = {
+        {{1000, 500}, {800, 450}},     // wide: the height limits it
+        {{600, 1000}, {500, 281.25f}}, // tall: the width does
+        {{1600, 950}, {1600 - 100, 1500 * 9.0f / 16}},
+    };
+    for (const Case& c : cases) {
+        canvas->FitToScreen(c.screen);
+        fitter->Fit();
+        EXPECT_NEAR(rect->rect().width, c.size.x, 1e-2f) << c.screen.x;
+        EXPECT_NEAR(rect->rect().height, c.size.y, 1e-2f) << c.screen.x;
+    }
 }
 
 } // namespace

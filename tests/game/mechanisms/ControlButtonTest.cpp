@@ -275,3 +275,32 @@ TEST_F(ControlButtonTest, APedestalNamedByTwoButtonsShowsTheLastOneAndSoundsOnEv
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ControlButtonTest, ACharacterRemovedWhileOnAPressButtonReleasesIt) {
+    // A clone whose time is up, and a character taken out of play (deactivated), as at a scene change.
+    for (const bool destroyed : {true, false}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "deactivated");
+        auto* light = MakePedestal(destroyed ? "PedestalA" : "PedestalB", 8);
+        ControlButton* button = MakeButton(destroyed ? "A" : "B", 4, ClearProgramType::Press, light, nullptr);
+        bb::SceneObject* clone = MakeCharacter("Clone", &manager->object(), {4, 0, 0}, true);
+        Step();
+        StartGame();
+        Step(3);
+        ASSERT_TRUE(button->Pressed());
+        if (destroyed) {
+            engine->Destroy(clone);
+        } else {
+            clone->SetActive(false);
+        }
+        Step(2);
+        EXPECT_FALSE(button->Pressed()) << "nothing stands on it any more";
+        EXPECT_TRUE(Lit(light));
+        for (auto* o : {&button->object(), &light->object(), clone})
+            engine->Destroy(o);
+        Step();
+    }
+}
+
+} // namespace

@@ -73,6 +73,7 @@ TEST_F(PlayerManagerTest, LearningFromAGiverRecordsAndSavesAndAbolishingAddsMiss
     GiveRing(*Ability(AbilityType::Clone));
     EXPECT_EQ(saves->playerData().GetAbilities().size(), 1u);
     EXPECT_TRUE(SavedExists("dataPlayer.sav"));
+    hud->hidden.clear(); // the UI manager's first-frame HideAll hid all three already
     manager->AbolishAbilityAll();
     for (AbilityType t : {AbilityType::Teleport, AbilityType::Clone, AbilityType::Sacle}) {
         ASSERT_NE(Ability(t), nullptr);

@@ -210,6 +210,8 @@ TEST_F(MenuTest, AnOpenPopupTakesEveryKeyUntilItCloses) {
     StartGame();
     EXPECT_EQ(Focused(), "newgame") << "the first button shown (Continue is hidden)";
     Tap("down");
+    EXPECT_EQ(Focused(), "settings");
+    Tap("down");
     EXPECT_EQ(Focused(), "exit");
     Tap("return");
     ASSERT_EQ(DialogText(), "退出游戏？");
@@ -228,7 +230,7 @@ TEST_F(MenuTest, AnOpenPopupTakesEveryKeyUntilItCloses) {
     EXPECT_FALSE(engine->quitRequested());
     EXPECT_EQ(Focused(), "exit") << "the focus goes back to the button that opened the popup";
     Tap("up");
-    EXPECT_EQ(Focused(), "newgame");
+    EXPECT_EQ(Focused(), "settings");
 }
 
 TEST_F(MenuTest, AnOpenPopupTakesEveryPointerPressUntilItCloses) {
