@@ -31,7 +31,8 @@ inline void FreshInstall(const char* folder) {
 
 // Adds the standard systems (`config`: the null renderer by default), starts a new game from the
 // menu, dismisses the opening conversation with key presses and returns the character in Level1;
-// nullptr (with the reason set) on failure.
+// nullptr (with the reason set) on failure. Games that share a process leave out the GUI
+// (`config.gui`): its context is one per process.
 inline bb::SceneObject* StartNewGame(bb::Engine& engine, benchmark::State& state,
                                      bb::StandardSystemsConfig config = {}) {
     const bb::StandardSystems systems = bb::AddStandardSystems(engine, std::move(config));

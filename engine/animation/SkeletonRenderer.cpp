@@ -2,6 +2,7 @@
 
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/animation/SkeletonDrawItem.h"
+#include "engine/core/Engine.h"
 #include "engine/render/ShapeStyle.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -35,7 +36,8 @@ void SkeletonRenderer::Awake() {
 }
 
 void SkeletonRenderer::Draw(DrawList& list) {
-    auto* animation = GetComponent<SkeletonAnimation>();
+    auto* animation =
+        m_animation.Get(engine().structureVersion(), [this] { return GetComponent<SkeletonAnimation>(); });
     if (!animation || !animation->isActiveAndEnabled()) return;
     m_items.clear();
     animation->CollectDrawItems(m_items);

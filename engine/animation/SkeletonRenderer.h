@@ -8,12 +8,14 @@
 // it wakes, so a scene may give the order on either component. Nothing is drawn while the animation
 // is missing, inactive or disabled.
 
+#include "engine/core/StructureCache.h"
 #include "engine/render/Renderer.h"
 
 #include <vector>
 
 namespace bb {
 
+class SkeletonAnimation;
 struct SkeletonDrawItem;
 
 class SkeletonRenderer : public Renderer {
@@ -30,7 +32,8 @@ private:
     void DrawItem(DrawList& list, const SkeletonDrawItem& item);
 
     std::vector<SkeletonDrawItem> m_items; // reused every frame
-    std::vector<Vec2> m_points;            // a polygon's corners in 0..1 of its box
+    StructureCache<SkeletonAnimation> m_animation;
+    std::vector<Vec2> m_points; // a polygon's corners in 0..1 of its box
 };
 
 } // namespace bb

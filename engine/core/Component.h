@@ -21,6 +21,7 @@ struct HookAccess;
 namespace internal {
 struct ComponentListAccess;
 }
+template <class T> class LiveList;
 
 // Which per-frame hooks a component still takes part in; a hook found not overridden drops out.
 enum HookBits : std::uint8_t {
@@ -41,6 +42,8 @@ public:
     Engine& engine() const;
     // The registered type of this component (name, fields, operations).
     const ComponentType& type() const { return *m_type; }
+    // Grows with every component the engine takes in: ties in drawing orders go by it.
+    std::uint64_t creationOrder() const { return m_sequence; }
 
     bool enabled() const { return m_enabled; }
     // Enabling runs OnEnable (and Awake first, if due); disabling runs OnDisable.
@@ -75,6 +78,11 @@ protected:
     // True for a component the game cannot go on without (singletons, managers): exceptions from
     // its per-frame hooks never disable it (see HookGuard).
     virtual bool keepsRunningAfterFaults() const { return false; }
+    // Joining and leaving the engine's live lists (LiveList<T>): called right before OnEnable and
+    // right after OnDisable. Only the bases that systems collect (renderers, canvases, UI widgets)
+    // override them, calling their own base first; their subclasses inherit the membership.
+    virtual void JoinLists() {}
+    virtual void LeaveLists() {}
 
 private:
     friend class Engine;
@@ -82,6 +90,7 @@ private:
     friend class HookGuard;
     friend struct HookAccess;
     friend struct internal::ComponentListAccess;
+    template <class T> friend class LiveList;
 
     SceneObject* m_object = nullptr;
     const ComponentType* m_type = nullptr;
@@ -92,6 +101,8 @@ private:
     bool m_started = false;
     bool m_destroyPending = false;
     std::uint8_t m_hooks = kHookAll;
+    std::uint32_t m_liveLists = 0; // a bit per LiveList this component is in
+    std::uint8_t m_leftLists = 0;  // hook lists it left while disabled (HookBits), rejoined on enable
     // What HookGuard counts of this component's exceptions.
     struct Faults {
         int frameFaults = 0; // thrown by per-frame hooks

@@ -134,7 +134,17 @@ void Engine::AdvanceTime(double realSeconds) {
 void Engine::RunStarts() {
     // Components that become runnable during a Start wait for the next frame's pass.
     std::vector<Ref<Component>> due;
-    due.swap(m_startQueue);
+    // Components waiting on an inactive object are left aside until one of them is enabled, so
+    // a room loaded inactive costs no frame anything; they come back at the front, as if they
+    // had been carried from pass to pass.
+    if (m_parkedWoken) {
+        m_parkedWoken = false;
+        due.swap(m_parked);
+        due.insert(due.end(), m_startQueue.begin(), m_startQueue.end());
+        m_startQueue.clear();
+    } else {
+        due.swap(m_startQueue);
+    }
     // By the type's execution order, then in the order they became due (as every other hook).
     std::stable_sort(due.begin(), due.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
         const int oa = a ? a->type().executionOrder() : 0, ob = b ? b->type().executionOrder() : 0;
@@ -145,7 +155,7 @@ void Engine::RunStarts() {
         if (!c) continue;
         if (c->m_started) continue;
         if (!Runnable(*c)) {
-            m_startQueue.push_back(ref);
+            m_parked.push_back(ref);
             continue;
         }
         c->m_started = true;
@@ -210,6 +220,7 @@ void Engine::Quit() {
 
 void Engine::OnComponentAttached(Component* c) {
     c->m_sequence = ++m_componentSequence;
+    ++m_structureVersion;
     m_lists->Add(c);
     m_startQueue.push_back(Ref<Component>(c));
 }
@@ -221,6 +232,9 @@ void Engine::Activate(Component* c) {
     }
     if (c->m_enabled && !c->m_enabledCalled && !c->m_destroyPending && c->m_object->activeInHierarchy()) {
         c->m_enabledCalled = true;
+        if (!c->m_started) m_parkedWoken = true;
+        m_lists->Rejoin(*c);
+        c->JoinLists();
         HookGuard::Run(*c, "OnEnable", [c] { c->OnEnable(); });
     }
 }
@@ -229,6 +243,7 @@ void Engine::Deactivate(Component* c) {
     if (!c->m_enabledCalled) return;
     c->m_enabledCalled = false;
     HookGuard::Run(*c, "OnDisable", [c] { c->OnDisable(); });
+    c->LeaveLists();
 }
 
 void Engine::Adopt(SceneObject* root) {
@@ -246,13 +261,46 @@ void Engine::Adopt(SceneObject* root) {
     root->PropagateActive(root->m_parent ? root->m_parent->activeInHierarchy() : true);
 }
 
+void Engine::AddObject(std::unique_ptr<SceneObject> object) {
+    object->m_listOrder = ++m_objectCount;
+    m_objects.push_back(std::move(object));
+}
+
 SceneObject* Engine::CreateObject(std::string name, Scene* scene) {
     auto object = std::make_unique<SceneObject>(*this, std::move(name));
     SceneObject* o = object.get();
     o->m_scene = scene ? scene : persistentScene();
-    m_objects.push_back(std::move(object));
+    AddObject(std::move(object));
     Adopt(o);
     return o;
+}
+
+// ---- moves -------------------------------------------------------------------------------------
+
+void Engine::NoteMoved(SceneObject& object) {
+    if (!object.m_adopted || object.m_dead) return;
+    std::uint8_t& listed = object.m_transform.m_movesListed;
+    for (std::uint8_t reader = 0; reader < 2; ++reader) {
+        const std::uint8_t bit = 1u << reader;
+        if (listed & bit) continue;
+        listed |= bit;
+        // A reader that has not started gets no list; its first call clears the bits again.
+        if (m_moveReaders & bit) m_moved[reader].push_back(&object);
+    }
+}
+
+void Engine::TakeMoved(MoveReader reader, std::vector<SceneObject*>& out) {
+    const std::uint8_t bit = 1u << reader;
+    out.clear();
+    if (!(m_moveReaders & bit)) {
+        m_moveReaders |= bit;
+        for (auto& o : m_objects)
+            o->m_transform.m_movesListed &= ~bit;
+        return;
+    }
+    out.swap(m_moved[reader]);
+    for (SceneObject* o : out)
+        o->m_transform.m_movesListed &= ~bit;
 }
 
 // ---- destruction -------------------------------------------------------------------------------
@@ -269,11 +317,13 @@ void Engine::Destroy(SceneObject* object, float delay) {
 void Engine::Destroy(Component* component) {
     if (!component || component->m_destroyPending) return;
     component->m_destroyPending = true;
+    ++m_structureVersion;
     m_componentDestroyQueue.push_back(component);
 }
 
 void Engine::MarkDestroy(SceneObject* object) {
     if (object->m_destroyPending) return;
+    ++m_structureVersion;
     std::vector<SceneObject*> stack{object};
     while (!stack.empty()) {
         SceneObject* o = stack.back();
@@ -327,8 +377,13 @@ void Engine::DestroyPending() {
         }
     }
     m_lists->Remove(gone);
+    if (!gone.empty()) ++m_structureVersion; // cached lookups may point at what is freed now
     graveyard.clear();
-    if (objectsDied) std::erase_if(m_objects, [](const auto& o) { return o->m_dead; });
+    if (objectsDied) {
+        for (auto& moved : m_moved)
+            std::erase_if(moved, [](const SceneObject* o) { return o->m_dead; });
+        std::erase_if(m_objects, [](const auto& o) { return o->m_dead; });
+    }
 }
 
 void Engine::DestroyNow(SceneObject* object) {
@@ -368,9 +423,11 @@ void Engine::DestroyComponentNow(Component* c) {
 
 SceneObject* Engine::Find(std::string_view name) const {
     const std::size_t slash = name.find('/');
-    const std::string_view rootName = name.substr(0, slash);
+    // A name nothing was ever called is found by no object; others compare as pointers.
+    const Name rootName = Name::Lookup(name.substr(0, slash));
+    if (rootName.isNull()) return nullptr;
     for (const auto& o : m_objects) {
-        if (!o->activeInHierarchy() || o->name() != rootName) continue;
+        if (!o->activeInHierarchy() || !(o->internedName() == rootName)) continue;
         if (slash == std::string_view::npos) return o.get();
         if (o->m_parent) continue;
         SceneObject* child = o->FindChild(name.substr(slash + 1));
@@ -392,7 +449,7 @@ SceneObject* Engine::Instantiate(const SceneObject& original, SceneObject* paren
         root->m_scene = scene ? scene : activeScene();
     }
     for (auto& o : staged)
-        m_objects.push_back(std::move(o));
+        AddObject(std::move(o));
     Adopt(root);
     return root;
 }
@@ -429,7 +486,7 @@ ReadStatus Engine::InstantiateSceneFile(const std::filesystem::path& file, Scene
     for (SceneObject* root : staged.roots)
         root->m_scene = scene;
     for (auto& o : staged.objects)
-        m_objects.push_back(std::move(o));
+        AddObject(std::move(o));
     for (SceneObject* root : staged.roots) {
         if (!root->m_dead && !root->m_adopted) Adopt(root);
     }

@@ -78,6 +78,19 @@ public:
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     // Every live object, in creation order.
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return m_objects; }
+    // Grows whenever the hierarchy changes (a parent set or cleared), a component is attached, or
+    // an object or component is marked for destruction: caches of the tree compare it.
+    std::uint64_t structureVersion() const { return m_structureVersion; }
+
+    // ---- moves --------------------------------------------------------------------------------
+    // Systems that follow where things are (render culling, physics) read the objects whose
+    // transform changed instead of checking every object. A move of an object moves its subtree:
+    // the reader walks the children.
+    enum MoveReader : std::uint8_t { kMovesForRender = 0, kMovesForPhysics = 1 };
+    // Hands over the objects (adopted, alive) whose own transform changed since this reader's last
+    // call, each once, and starts a new list. The first call only starts listing: a reader takes
+    // stock of everything before it.
+    void TakeMoved(MoveReader reader, std::vector<SceneObject*>& out);
 
     // ---- scenes ------------------------------------------------------------------------------
     Scene* persistentScene() { return m_scenes.front().get(); }
@@ -160,6 +173,9 @@ private:
     void Activate(Component* c);
     void Deactivate(Component* c);
     void MarkDestroy(SceneObject* object);
+    friend class Transform;
+    void NoteMoved(SceneObject& object);
+    void AddObject(std::unique_ptr<SceneObject> object);
     void DestroyNow(SceneObject* object);
     void DestroyComponentNow(Component* c);
     Scene* AddScene(const std::string& name);
@@ -182,8 +198,14 @@ private:
     std::vector<SceneObject*> m_destroyQueue;
     std::vector<Component*> m_componentDestroyQueue;
     std::vector<Ref<Component>> m_startQueue;
+    std::vector<Ref<Component>> m_parked; // due to start but not runnable (inactive, disabled)
+    bool m_parkedWoken = false;           // a component not yet started was enabled since
     std::vector<DelayedDestroy> m_delayedDestroys;
     std::uint64_t m_componentSequence = 0;
+    std::uint64_t m_structureVersion = 1;
+    std::uint64_t m_objectCount = 0;      // objects ever added, for listOrder
+    std::vector<SceneObject*> m_moved[2]; // by MoveReader
+    std::uint8_t m_moveReaders = 0;       // readers that have called TakeMoved
     bool m_quitRequested = false;
     bool m_quitting = false;
     bool m_quitDone = false;

@@ -9,7 +9,7 @@
 namespace bb {
 
 SceneObject::SceneObject(Engine& engine, std::string name)
-    : m_engine(&engine), m_name(std::move(name)), m_transform(*this) {}
+    : m_engine(&engine), m_name(name), m_transform(*this) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -48,15 +48,23 @@ void SceneObject::PropagateActive(bool parentActive) {
     }
 }
 
+void SceneObject::SetLayer(int layer) {
+    if (layer == m_layer) return;
+    m_layer = layer;
+    m_engine->NoteMoved(*this);
+}
+
 void SceneObject::LinkParent(SceneObject* parent) {
     m_parent = parent;
     if (parent) parent->m_children.push_back(this);
+    ++m_engine->m_structureVersion;
 }
 
 void SceneObject::UnlinkParent() {
     if (!m_parent) return;
     std::erase(m_parent->m_children, this);
     m_parent = nullptr;
+    ++m_engine->m_structureVersion;
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
@@ -91,7 +99,7 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
         const std::string_view part = path.substr(0, slash);
         const SceneObject* next = nullptr;
         for (const SceneObject* child : current->m_children) {
-            if (child->m_name == part) {
+            if (child->name() == part) {
                 next = child;
                 break;
             }

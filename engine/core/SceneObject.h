@@ -2,10 +2,12 @@
 // SceneObject: a named node of a scene with a transform, a tag, a physics layer, an active flag,
 // children, and an ordered list of components. Objects are made and destroyed through Engine.
 
+#include "engine/core/Name.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -24,14 +26,20 @@ public:
     ~SceneObject() override;
 
     Engine& engine() const { return *m_engine; }
-    const std::string& name() const { return m_name; }
-    void SetName(std::string name) { m_name = std::move(name); }
-    const std::string& tag() const { return m_tag; }
-    void SetTag(std::string tag) { m_tag = std::move(tag); }
-    bool CompareTag(std::string_view tag) const { return m_tag == tag; }
+    const std::string& name() const { return m_name.str(); }
+    // The name interned: comparing it is comparing a pointer.
+    Name internedName() const { return m_name; }
+    void SetName(std::string_view name) { m_name = Name(name); }
+    const std::string& tag() const { return m_tag.str(); }
+    Name internedTag() const { return m_tag; }
+    void SetTag(std::string_view tag) { m_tag = Name(tag); }
+    // For a tag tested every frame, keep a Name and use the second form (no string comparison).
+    bool CompareTag(std::string_view tag) const { return m_tag.str() == tag; }
+    bool CompareTag(Name tag) const { return m_tag == tag; }
     // Physics layer index, 0..15.
     int layer() const { return m_layer; }
-    void SetLayer(int layer) { m_layer = layer; }
+    // A change counts as a move for the systems that follow moves (Engine::TakeMoved).
+    void SetLayer(int layer);
     Transform& transform() { return m_transform; }
     const Transform& transform() const { return m_transform; }
     // The scene this object belongs to (its root's scene).
@@ -42,6 +50,8 @@ public:
     // Activating runs Awake/OnEnable on the subtree's components that become active; deactivating
     // runs OnDisable and ends the routines owned by the objects that become inactive.
     void SetActive(bool active);
+    // Its place in Engine::objects() (creation order): ties in drawing orders go by it.
+    std::uint64_t listOrder() const { return m_listOrder; }
     // True from the Destroy call on; the object still answers until the end of the frame.
     bool destroyPending() const { return m_destroyPending; }
 
@@ -83,8 +93,8 @@ private:
     void UnlinkParent();
 
     Engine* m_engine;
-    std::string m_name;
-    std::string m_tag = "Untagged";
+    Name m_name;
+    Name m_tag{"Untagged"};
     int m_layer = 0;
     Transform m_transform;
     bool m_activeSelf = true;
@@ -93,6 +103,7 @@ private:
     bool m_adopted = false;   // owned by the engine and taking part in the frame
     bool m_dead = false;      // destroyed; freed when the frame's destruction ends
     Scene* m_scene = nullptr; // set on roots; children ask their root
+    std::uint64_t m_listOrder = 0;
     SceneObject* m_parent = nullptr;
     std::vector<SceneObject*> m_children;
     std::vector<std::unique_ptr<Component>> m_components;

@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 
 namespace bb {
@@ -51,6 +52,10 @@ Vec3 Transform::lossyScale() const {
     for (const Transform* p = parent(); p; p = p->parent())
         s = Vec3::Scale(s, p->m_scale);
     return s;
+}
+
+void Transform::NoteMoved() {
+    m_object->engine().NoteMoved(*m_object);
 }
 
 std::uint64_t Transform::worldVersion() const {

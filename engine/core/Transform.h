@@ -29,17 +29,17 @@ public:
     Vec3 localPosition() const { return m_position; }
     void SetLocalPosition(Vec3 p) {
         m_position = p;
-        ++m_version;
+        Changed();
     }
     Vec3 localEulerAngles() const { return m_euler; }
     void SetLocalEulerAngles(Vec3 e) {
         m_euler = e;
-        ++m_version;
+        Changed();
     }
     Vec3 localScale() const { return m_scale; }
     void SetLocalScale(Vec3 s) {
         m_scale = s;
-        ++m_version;
+        Changed();
     }
 
     // World position of the origin of this transform.
@@ -65,14 +65,26 @@ public:
     std::uint64_t version() const { return m_version; }
     // Grows whenever this transform or any ancestor changes or the parent changes.
     std::uint64_t worldVersion() const;
-    void Touch() { ++m_version; }
+    void Touch() { Changed(); }
+
+    // The readers of Engine::TakeMoved this object is already listed for (a bit per reader).
+    std::uint8_t movesListed() const { return m_movesListed; }
 
 private:
+    friend class Engine;
+    static constexpr std::uint8_t kAllMoveReaders = 0b11;
+    void Changed() {
+        ++m_version;
+        if (m_movesListed != kAllMoveReaders) NoteMoved();
+    }
+    void NoteMoved();
+
     SceneObject* m_object;
     Vec3 m_position{};
     Vec3 m_euler{};
     Vec3 m_scale{1, 1, 1};
     std::uint64_t m_version = 0;
+    std::uint8_t m_movesListed = 0;
 };
 
 } // namespace bb

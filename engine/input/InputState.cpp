@@ -72,7 +72,9 @@ void InputState::Apply(const InputEvent& event) {
         if (i < 0) break;
         if (event.type == InputEventType::MouseUp) {
             m_mouse[i].Release();
+            m_mouse[i].upAt = m_mousePosition;
         } else if (m_mouse[i].Press()) {
+            m_mouse[i].downAt = m_mousePosition;
             m_anyDown = true;
         }
         break;
@@ -155,6 +157,14 @@ bool InputState::GetMouseButtonDown(int button) const {
 }
 bool InputState::GetMouseButtonUp(int button) const {
     return button >= 0 && button < kMouseButtons && m_mouse[button].up;
+}
+
+Vec2 InputState::MouseDownPosition(int button) const {
+    return button >= 0 && button < kMouseButtons ? m_mouse[button].downAt : Vec2{};
+}
+
+Vec2 InputState::MouseUpPosition(int button) const {
+    return button >= 0 && button < kMouseButtons ? m_mouse[button].upAt : Vec2{};
 }
 
 bool InputState::GetPadButton(std::string_view name) const {

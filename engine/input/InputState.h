@@ -51,6 +51,10 @@ public:
     bool GetMouseButtonDown(int button) const;
     // True if the button went up this frame.
     bool GetMouseButtonUp(int button) const;
+    // Where the pointer was when the button last went down, or up: a press and a move within one
+    // frame must press where the button went down, not where the pointer ended up.
+    Vec2 MouseDownPosition(int button) const;
+    Vec2 MouseUpPosition(int button) const;
     // The sum of this frame's wheel steps; positive away from the user.
     float ScrollDelta() const { return m_scroll; }
 
@@ -83,6 +87,7 @@ private:
 
     struct Buttons {
         bool held = false, down = false, up = false;
+        Vec2 downAt, upAt;
         // Applies a press or a release; true when it was a new press.
         bool Press();
         void Release();

@@ -1,6 +1,7 @@
 #include "engine/physics/BoxCollider2D.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/LiveList.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 
@@ -15,6 +16,14 @@ void BoxCollider2D::Describe(TypeInfo<BoxCollider2D>& t) {
         .Field("friction", &BoxCollider2D::m_friction);
 }
 BB_REGISTER_COMPONENT(BoxCollider2D)
+
+void BoxCollider2D::JoinLists() {
+    LiveList<BoxCollider2D>::Of(engine()).Join(*this);
+}
+
+void BoxCollider2D::LeaveLists() {
+    LiveList<BoxCollider2D>::Of(engine()).Leave(*this);
+}
 
 void BoxCollider2D::OnEnable() {
     m_system = engine().GetSystem<PhysicsSystem>();

@@ -52,6 +52,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void JoinLists() override;
+    void LeaveLists() override;
 
 private:
     friend class PhysicsSystem;

@@ -172,7 +172,8 @@ Camera* Camera::main() {
     Camera* first = nullptr;
     for (Camera* c : EnabledOfCurrentEngine()) {
         if (!c->isActiveAndEnabled()) continue;
-        if (c->object().CompareTag("MainCamera")) return c;
+        static const Name kMainCamera{"MainCamera"};
+        if (c->object().CompareTag(kMainCamera)) return c;
         if (!first) first = c;
     }
     return first;

@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/internal/PngWriter.h"
+#include "engine/render/internal/RendererIndex.h"
 #include "engine/render/internal/ShapeRasterizer.h"
 
 #include <algorithm>
@@ -76,27 +77,20 @@ bool RenderSystem::SaveScreenshot(const std::filesystem::path& file, std::string
     return internal::WritePng(*image, file, error);
 }
 
-void RenderSystem::CollectRenderers(Engine& engine) {
-    m_sorted.clear();
-    std::uint64_t sequence = 0;
-    for (const auto& object : engine.objects()) {
-        if (!object->activeInHierarchy()) continue;
-        for (const auto& component : object->components()) {
-            auto* r = dynamic_cast<Renderer*>(component.get());
-            if (!r || !r->isActiveAndEnabled()) continue;
-            const long long key =
-                static_cast<long long>(r->sortingLayerIndex()) << 32 |
-                static_cast<std::uint32_t>(static_cast<long long>(r->sortingOrder) + 0x80000000LL);
-            m_sorted.push_back({r, key, sequence++});
-        }
-    }
-    std::sort(m_sorted.begin(), m_sorted.end(), [](const SortedRenderer& a, const SortedRenderer& b) {
-        return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
-    });
-    m_stats.renderers = static_cast<int>(m_sorted.size());
+void RenderSystem::CollectRenderers(Engine& engine, const Rect& view) {
+    internal::RendererIndex& index = internal::RendererIndex::Of(engine);
+    index.Query(view, m_candidates);
+    // A candidate whose order or bounds changed since it was filed is filed again, and the query
+    // repeated, so what is drawn is always in today's order.
+    bool refiled = false;
+    for (Renderer* r : m_candidates)
+        refiled |= index.Check(*r);
+    if (refiled) index.Query(view, m_candidates);
+    // Renderers the index did not offer are culled too.
+    m_stats.culled += static_cast<int>(index.size() - m_candidates.size());
 }
 
-void RenderSystem::DrawWorld(Camera& camera, RenderTexture* target, Vec2 origin) {
+void RenderSystem::DrawWorld(Engine& engine, Camera& camera, RenderTexture* target, Vec2 origin) {
     RenderDevice& device = *m_device;
     device.SetTarget(target);
     const IntSize size = target ? IntSize{target->width(), target->height()} : device.outputSize();
@@ -116,10 +110,11 @@ void RenderSystem::DrawWorld(Camera& camera, RenderTexture* target, Vec2 origin)
     DrawList list(device, Affine2::Translation({-origin.x, -origin.y}) * camera.WorldToTargetPixels());
     const Rect visible = camera.WorldViewRect();
     list.SetVisibleRect(visible);
+    CollectRenderers(engine, visible);
     const std::uint32_t bits = camera.cullingBits();
     const float camZ = camera.transform().position().z;
-    for (const SortedRenderer& s : m_sorted) {
-        Renderer& renderer = *s.renderer;
+    for (Renderer* candidate : m_candidates) {
+        Renderer& renderer = *candidate;
         if ((bits & (1u << (renderer.object().layer() & 31))) == 0) {
             ++m_stats.culled;
             continue;
@@ -144,7 +139,9 @@ void RenderSystem::RenderFrame(Engine& engine) {
     Screen::SetSize(out.width, out.height);
     m_context->SetTime(engine.time().unscaledTime);
     m_stats.drawn = m_stats.culled = m_stats.passes = 0;
-    CollectRenderers(engine);
+    internal::RendererIndex& index = internal::RendererIndex::Of(engine);
+    index.Refresh(engine);
+    m_stats.renderers = static_cast<int>(index.size());
 
     std::vector<Camera*> cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(),
@@ -155,7 +152,7 @@ void RenderSystem::RenderFrame(Engine& engine) {
     std::vector<Camera*> screenCameras;
     for (Camera* camera : cameras) {
         if (camera->targetTexture) {
-            DrawWorld(*camera, camera->targetTexture.get(), {0, 0});
+            DrawWorld(engine, *camera, camera->targetTexture.get(), {0, 0});
         } else {
             screenCameras.push_back(camera);
         }
@@ -183,7 +180,7 @@ void RenderSystem::RenderFrame(Engine& engine) {
         device.Clear(kBars); // gaps between the cameras' rectangles
     }
     for (Camera* camera : screenCameras)
-        DrawWorld(*camera, screenTarget, origin);
+        DrawWorld(engine, *camera, screenTarget, origin);
     if (screenTarget) screenTarget->MarkDirty();
     if (!passes.empty()) RunPasses(passes);
 

@@ -89,12 +89,8 @@ private:
         int order;
         OverlayDrawer draw;
     };
-    struct SortedRenderer {
-        Renderer* renderer;
-        long long key; // layer and order
-        std::uint64_t sequence;
-    };
-    void CollectRenderers(Engine& engine);
+    // The renderers `view` may show, in drawing order, into m_candidates (culled counted).
+    void CollectRenderers(Engine& engine, const Rect& view);
     // Asks the active features for the screen's passes (sorted by event).
     std::vector<RenderPass*> CollectScreenPasses(Engine& engine, const std::vector<Camera*>& screenCameras,
                                                  const Rect& frame);
@@ -103,7 +99,7 @@ private:
     void RunPasses(const std::vector<RenderPass*>& passes);
     // Draws `camera` into `target` (null: the output), whose top-left corner sits at `origin`
     // (device pixels) of the camera's own target.
-    void DrawWorld(Camera& camera, RenderTexture* target, Vec2 origin);
+    void DrawWorld(Engine& engine, Camera& camera, RenderTexture* target, Vec2 origin);
     // Paints the output outside `frame` (device pixels) with the bar colour.
     void FillBars(const Rect& frame, IntSize out);
     // The camera's rectangle in device pixels (top-left origin) of a target placed at `origin`.
@@ -122,7 +118,7 @@ private:
     RenderingData m_frameData;
     std::vector<Overlay> m_overlays;
     int m_nextOverlayId = 1;
-    std::vector<SortedRenderer> m_sorted;
+    std::vector<Renderer*> m_candidates;          // the camera being drawn's, reused
     std::shared_ptr<RenderTexture> m_frameTarget; // the camera colour target while passes run
     std::filesystem::path m_screenshotFile;
     std::uint64_t m_screenshotFrame = 0;

@@ -1,8 +1,10 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/internal/RendererIndex.h"
 
 namespace bb {
 
@@ -60,6 +62,24 @@ const Affine& Renderer::localToWorld() const {
         m_worldParent = parent;
     }
     return m_world;
+}
+
+void Renderer::JoinLists() {
+    LiveList<Renderer>::Of(engine()).Join(*this);
+    internal::RendererIndex::Of(engine()).Join(*this);
+}
+
+void Renderer::LeaveLists() {
+    internal::RendererIndex::Of(engine()).Leave(*this);
+    LiveList<Renderer>::Of(engine()).Leave(*this);
+}
+
+void Renderer::BoundsChanged() {
+    internal::RendererIndex::Of(engine()).Check(*this);
+}
+
+Renderer* Renderer::FiledIn(Component& c) {
+    return LiveList<Renderer>::Holds(c) ? static_cast<Renderer*>(&c) : nullptr;
 }
 
 void Renderer::Draw(DrawList&) {}

@@ -1,11 +1,14 @@
 #pragma once
 // Renderer: the base of every component that draws in the world (SpriteRenderer, skeleton
-// renderers). The render system collects the enabled renderers on active objects each frame,
-// sorts them by sorting layer, then sorting order, then creation order, culls them against each
-// camera, and calls Draw with a world-space DrawList.
+// renderers). An enabled renderer on an active object is in its engine's renderer index (it joins
+// on enable, leaves on disable; docs/rendering.md): each camera draws the renderers filed where it
+// looks, by sorting layer, then sorting order, then creation order, culled against its view, and
+// calls Draw with a world-space DrawList. Renderers far from every camera cost nothing.
 //
-// A subclass overrides Draw (and GetWorldBounds for culling) and registers with
+// A subclass overrides Draw (and GetWorldBounds for culling and filing) and registers with
 //   static void Describe(TypeInfo<MyRenderer>& t) { t.Base<Renderer>().Field(...); }
+// It needs nothing else to be drawn. If its bounds change without its transform moving (a size
+// field, a growing beam), it calls BoundsChanged(), or returns false from GetWorldBounds.
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
@@ -18,6 +21,9 @@
 namespace bb {
 
 class DrawList;
+namespace internal {
+class RendererIndex;
+}
 
 class Renderer : public Component {
     BB_COMPONENT(Renderer)
@@ -48,10 +54,28 @@ public:
 
     // The object's local-to-world matrix, cached until its transform (or a parent's) changes.
     const Affine& localToWorld() const;
+    // Re-files this renderer in the index after its bounds changed with no move of its transform.
+    void BoundsChanged();
+    // `c` as a renderer if it is in the index, else nullptr (no cast).
+    static Renderer* FiledIn(Component& c);
 
     static void Describe(TypeInfo<Renderer>& t);
 
+protected:
+    void JoinLists() override;
+    void LeaveLists() override;
+
 private:
+    friend class internal::RendererIndex;
+    // Where the index filed it (RendererIndex's bookkeeping).
+    struct Filing {
+        long long key = 0;                    // sorting layer and order when filed
+        int x0 = 0, y0 = 0, x1 = -1, y1 = -1; // cells, inclusive
+        bool wide = false;                    // in the list every camera reads
+        bool filed = false;
+        std::uint64_t pass = 0; // the last query that took it
+    };
+    Filing m_filing;
     mutable Affine m_world;
     mutable std::uint64_t m_worldVersion = ~std::uint64_t{0};
     mutable const void* m_worldParent = nullptr;

@@ -20,6 +20,10 @@ public:
     void OnPointerClick(PointerEventData& event) override;
     void OnSubmit() override { Press(); }
     static void Describe(TypeInfo<Button>& t);
+
+protected:
+    void JoinLists() override;
+    void LeaveLists() override;
 };
 
 } // namespace bb

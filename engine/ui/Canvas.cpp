@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/LiveList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -8,6 +9,14 @@
 namespace bb {
 
 BB_REGISTER_COMPONENT(Canvas)
+
+void Canvas::JoinLists() {
+    LiveList<Canvas>::Of(engine()).Join(*this);
+}
+
+void Canvas::LeaveLists() {
+    LiveList<Canvas>::Of(engine()).Leave(*this);
+}
 
 void Canvas::Describe(TypeInfo<Canvas>& t) {
     t.Field("sortingOrder", &Canvas::sortingOrder)

@@ -29,6 +29,10 @@ public:
     static float ScaleFactorFor(Vec2 screenSize, Vec2 referenceResolution, float matchWidthOrHeight);
     static void Describe(TypeInfo<Canvas>& t);
 
+protected:
+    void JoinLists() override;
+    void LeaveLists() override;
+
 private:
     float m_scaleFactor = 1;
 };

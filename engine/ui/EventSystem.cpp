@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/HookGuard.h"
+#include "engine/core/LiveList.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -74,17 +75,30 @@ const InputState* EventSystem::Input(Engine& engine) const {
 }
 
 void EventSystem::FitCanvases(Engine& engine) const {
-    for (Canvas* c : internal::RootCanvases(engine))
-        c->FitToScreen(m_screenSize);
+    const internal::UiFrame& ui = internal::CurrentUi(engine);
+    FitKey key{m_screenSize, engine.structureVersion(), {}};
+    for (const Canvas* c : ui.roots)
+        key.roots.emplace_back(
+            c, Vec3{c->referenceResolution.x, c->referenceResolution.y, c->matchWidthOrHeight});
+    // The layout depends on the screen, the tree and the canvases' settings; a widget's own setters
+    // lay out its children at once, so an unchanged key means nothing moved.
+    if (key == m_fitted) return;
+    const std::vector<Canvas*> roots = ui.roots;
+    for (int pass = 0; pass < 2; ++pass) {
+        // A canvas's first fit adds its rect transform, whose Awake moves it: fit once more then.
+        const std::uint64_t before = engine.structureVersion();
+        for (Canvas* c : roots)
+            c->FitToScreen(m_screenSize);
+        if (engine.structureVersion() == before) break;
+    }
+    key.structure = engine.structureVersion();
+    m_fitted = std::move(key);
 }
 
 std::vector<Graphic*> EventSystem::RaycastAll(Engine& engine, Vec2 screen) const {
-    std::vector<internal::UiGraphic> graphics;
-    internal::CollectGraphics(engine, graphics);
-    const Modal* modal = nullptr;
-    for (const internal::UiGraphic& g : graphics) {
-        if (auto* m = dynamic_cast<const Modal*>(g.graphic)) modal = m;
-    }
+    const internal::UiFrame& ui = internal::CurrentUi(engine);
+    const std::vector<internal::UiGraphic> graphics = ui.graphics; // a handler may change the tree
+    const Modal* modal = ui.topmostModal;
     std::vector<Graphic*> hits;
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         Graphic* g = it->graphic;
@@ -100,7 +114,7 @@ std::vector<Graphic*> EventSystem::RaycastAll(Engine& engine, Vec2 screen) const
 SceneObject* EventSystem::TopmostObject(Engine& engine, Vec2 screen) const {
     const std::vector<Graphic*> hits = RaycastAll(engine, screen);
     // A press on a modal panel's shade reaches no one.
-    if (hits.empty() || dynamic_cast<const Modal*>(hits.front())) return nullptr;
+    if (hits.empty() || LiveList<Modal>::Holds(*hits.front())) return nullptr;
     return &hits.front()->object();
 }
 
@@ -183,9 +197,14 @@ void EventSystem::ProcessMouse(Engine& engine, const InputState& input) {
     Pointer& p = m_pointers[kMousePointerId];
     p.data.pointerId = kMousePointerId;
     const Vec2 at = input.MousePosition();
-    if (input.GetMouseButtonDown(0)) Press(engine, p, at);
+    // In the order the frame's events came: the press where the button went down, the release where
+    // it came up, then the pointer where it is now (a fast hand does all of it within one frame).
+    if (input.GetMouseButtonDown(0)) Press(engine, p, input.MouseDownPosition(0));
+    if (input.GetMouseButtonUp(0) && p.pressed) {
+        Move(p, input.MouseUpPosition(0));
+        Release(engine, p, input.MouseUpPosition(0));
+    }
     Move(p, at);
-    if (input.GetMouseButtonUp(0) && p.pressed) Release(engine, p, at);
     if (input.ScrollDelta() != 0) Scroll(engine, at, input.ScrollDelta());
 }
 
@@ -261,7 +280,7 @@ void EventSystem::UpdateFocus(const std::vector<Selectable*>& reachable) {
     }
     auto firstButton = [](const std::vector<Selectable*>& list) -> Selectable* {
         for (Selectable* s : list) {
-            if (dynamic_cast<Button*>(s)) return s;
+            if (LiveList<Button>::Holds(*s)) return s;
         }
         return list.empty() ? nullptr : list.front();
     };
@@ -272,22 +291,29 @@ void EventSystem::UpdateFocus(const std::vector<Selectable*>& reachable) {
 }
 
 void EventSystem::Navigate(Engine& engine, const InputState& input) {
-    std::vector<Selectable*> all, reachable;
-    internal::CollectSelectables(engine, all);
-    const Modal* modal = internal::TopmostModal(engine);
-    for (Selectable* s : all) {
+    // Copied: focus changes and submits run game code that may change the tree.
+    const internal::UiFrame& ui = internal::CurrentUi(engine);
+    const std::vector<internal::UiSelectable> all = ui.selectables;
+    const Modal* modal = ui.topmostModal;
+    std::vector<internal::UiSelectable> reachableWithCanvas;
+    std::vector<Selectable*> reachable;
+    for (const internal::UiSelectable& entry : all) {
+        Selectable* s = entry.selectable;
         if (!s->interactable || s->navigation == NavigationMode::None) continue;
         // An open modal panel keeps the keys to its own selectables.
         if (modal && !internal::IsWithin(s->object(), modal->object())) continue;
         reachable.push_back(s);
+        reachableWithCanvas.push_back(entry);
     }
     // The topmost canvas first: a panel on a higher canvas opens over the rest.
-    std::vector<Selectable*> ordered = reachable;
-    std::stable_sort(ordered.begin(), ordered.end(), [](Selectable* a, Selectable* b) {
-        const Canvas* ca = a->object().GetComponentInParent<Canvas>();
-        const Canvas* cb = b->object().GetComponentInParent<Canvas>();
-        return (ca ? ca->sortingOrder : 0) > (cb ? cb->sortingOrder : 0);
-    });
+    std::stable_sort(reachableWithCanvas.begin(), reachableWithCanvas.end(),
+                     [](const internal::UiSelectable& a, const internal::UiSelectable& b) {
+                         return (a.canvas ? a.canvas->sortingOrder : 0) >
+                                (b.canvas ? b.canvas->sortingOrder : 0);
+                     });
+    std::vector<Selectable*> ordered;
+    for (const internal::UiSelectable& entry : reachableWithCanvas)
+        ordered.push_back(entry.selectable);
     UpdateFocus(ordered);
 
     const std::optional<MoveDirection> move = internal::ReadMove(input, m_stickLatch);
@@ -303,31 +329,36 @@ void EventSystem::Navigate(Engine& engine, const InputState& input) {
     if (submit) {
         if (Selectable* s = focused()) s->OnSubmit();
     }
-    for (Selectable* s : all)
-        s->ApplyTint(m_navigationActive);
+    for (const internal::UiSelectable& entry : all)
+        entry.selectable->ApplyTint(m_navigationActive);
+}
+
+const Canvas* EventSystem::CanvasOf(Engine& engine, const Selectable& selectable) {
+    for (const internal::UiSelectable& entry : internal::CurrentUi(engine).selectables) {
+        if (entry.selectable == &selectable) return entry.canvas;
+    }
+    return selectable.object().GetComponentInParent<Canvas>();
 }
 
 // ---- drawing ------------------------------------------------------------------------------------
 
 void EventSystem::CollectDrawCommands(Engine& engine, std::vector<UiDrawCommand>& out) const {
     FitCanvases(engine);
-    std::vector<internal::UiGraphic> graphics;
-    internal::CollectGraphics(engine, graphics);
-    for (const internal::UiGraphic& g : graphics) {
+    for (const internal::UiGraphic& g : internal::CurrentUi(engine).graphics) {
         const std::size_t first = out.size();
         g.graphic->AppendDrawCommands(out);
         for (std::size_t i = first; i < out.size(); ++i)
             out[i].sortingOrder = g.canvas->sortingOrder;
     }
     Selectable* s = focused();
-    const RectTransform* rect = s ? s->object().GetComponent<RectTransform>() : nullptr;
+    const RectTransform* rect = s ? s->FindRectTransform() : nullptr;
     if (!m_navigationActive || !rect) return;
     UiDrawCommand outline;
     outline.kind = UiDrawKind::Outline;
     outline.rect = RectTransformUtility::ScreenRect(*rect);
     outline.color = {1.0f, 0.85f, 0.3f, 1};
     outline.thickness = 3;
-    const Canvas* canvas = s->object().GetComponentInParent<Canvas>();
+    const Canvas* canvas = CanvasOf(engine, *s);
     outline.sortingOrder = canvas ? canvas->sortingOrder : 0;
     out.push_back(std::move(outline));
 }

@@ -19,12 +19,15 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UiDrawCommand.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace bb {
 
+class Canvas;
 class Engine;
 class Graphic;
 class InputState;
@@ -81,10 +84,21 @@ private:
 
     void Navigate(Engine& engine, const InputState& input);
     void UpdateFocus(const std::vector<Selectable*>& reachable);
+    // The nearest enabled canvas above a drawn selectable (itself included), or nullptr.
+    static const Canvas* CanvasOf(Engine& engine, const Selectable& selectable);
     void Focus(Selectable* selectable);
     Selectable* focused() const;
 
+    // What the root canvases were last fitted to: the layout is redone only when it changes.
+    struct FitKey {
+        Vec2 screen;
+        std::uint64_t structure = 0;
+        std::vector<std::pair<const Canvas*, Vec3>> roots; // canvas, reference resolution and match
+        bool operator==(const FitKey&) const = default;
+    };
+
     Vec2 m_screenSize{1920, 1080};
+    mutable FitKey m_fitted;
     const InputState* m_input = nullptr;
     std::function<bool(Vec2)> m_blocked;
     std::map<int, Pointer> m_pointers;

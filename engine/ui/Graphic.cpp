@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -12,12 +14,21 @@ void Graphic::Describe(TypeInfo<Graphic>& t) {
     t.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
 }
 
+void Graphic::JoinLists() {
+    LiveList<Graphic>::Of(engine()).Join(*this);
+}
+
+void Graphic::LeaveLists() {
+    LiveList<Graphic>::Of(engine()).Leave(*this);
+}
+
 RectTransform* Graphic::rectTransform() const {
-    return object().GetComponent<RectTransform>();
+    return m_rect.Get(engine().structureVersion(), [this] { return object().GetComponent<RectTransform>(); });
 }
 
 Canvas* Graphic::canvas() const {
-    return object().GetComponentInParent<Canvas>();
+    return m_canvas.Get(engine().structureVersion(),
+                        [this] { return object().GetComponentInParent<Canvas>(); });
 }
 
 Color Graphic::drawColor() const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/StructureCache.h"
 #include "engine/ui/UiDrawCommand.h"
 
 #include <vector>
@@ -36,11 +37,15 @@ public:
     static void Describe(TypeInfo<Graphic>& t);
 
 protected:
+    void JoinLists() override;
+    void LeaveLists() override;
     // The screen rectangle of the rect transform; false when there is none.
     bool ScreenRect(UiRect& out) const;
 
 private:
     Color m_tint{1, 1, 1, 1};
+    StructureCache<RectTransform> m_rect;
+    StructureCache<Canvas> m_canvas;
 };
 
 } // namespace bb

@@ -1,5 +1,7 @@
 #include "engine/ui/Modal.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -12,6 +14,16 @@ void Modal::Describe(TypeInfo<Modal>& t) {
     t.Base<Graphic>();
 }
 
+void Modal::JoinLists() {
+    Graphic::JoinLists();
+    LiveList<Modal>::Of(engine()).Join(*this);
+}
+
+void Modal::LeaveLists() {
+    LiveList<Modal>::Of(engine()).Leave(*this);
+    Graphic::LeaveLists();
+}
+
 Modal::Modal() {
     color = {0.02f, 0.03f, 0.05f, 0.7f};
 }
@@ -22,10 +34,13 @@ bool Modal::Raycast(Vec2) const {
 
 void Modal::AppendDrawCommands(std::vector<UiDrawCommand>& out) const {
     // The root canvas spans the screen; a modal outside any canvas is never drawn.
-    const RectTransform* screen = nullptr;
-    for (const SceneObject* o = &object(); o; o = o->parent()) {
-        if (o->GetComponent<Canvas>()) screen = o->GetComponent<RectTransform>();
-    }
+    const RectTransform* screen = m_screen.Get(engine().structureVersion(), [this] {
+        const RectTransform* found = nullptr;
+        for (const SceneObject* o = &object(); o; o = o->parent()) {
+            if (o->GetComponent<Canvas>()) found = o->GetComponent<RectTransform>();
+        }
+        return found;
+    });
     if (!screen) return;
     UiDrawCommand c;
     c.kind = UiDrawKind::Rect;

@@ -6,6 +6,7 @@
 // rules when several are open. Put it on an object of its own, above the panel's widgets: a graphic
 // on the same object that is listed before it is drawn beneath the shade.
 
+#include "engine/core/StructureCache.h"
 #include "engine/ui/Graphic.h"
 
 namespace bb {
@@ -21,6 +22,13 @@ public:
     void AppendDrawCommands(std::vector<UiDrawCommand>& out) const override;
 
     static void Describe(TypeInfo<Modal>& t);
+
+private:
+    StructureCache<const RectTransform> m_screen; // the root canvas's rect transform
+
+protected:
+    void JoinLists() override;
+    void LeaveLists() override;
 };
 
 } // namespace bb

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
@@ -20,8 +21,10 @@ void RectTransform::Awake() {
 }
 
 RectTransform* RectTransform::parentRect() const {
-    SceneObject* parent = object().parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    return m_parentRect.Get(engine().structureVersion(), [this]() -> RectTransform* {
+        SceneObject* parent = object().parent();
+        return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    });
 }
 
 UiRect RectTransform::rect() const {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/StructureCache.h"
 #include "engine/ui/UiRect.h"
 
 #include <array>
@@ -68,6 +69,7 @@ private:
     Vec2 m_lastReference;
     const SceneObject* m_lastParent = nullptr;
     bool m_laidOut = false;
+    StructureCache<RectTransform> m_parentRect;
 };
 
 } // namespace bb

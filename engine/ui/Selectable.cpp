@@ -1,7 +1,10 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace bb {
 
@@ -15,6 +18,14 @@ void Selectable::Describe(TypeInfo<Selectable>& t) {
         .Field("pressedColor", &Selectable::pressedColor)
         .Field("disabledColor", &Selectable::disabledColor)
         .Field("targetGraphic", &Selectable::targetGraphic);
+}
+
+void Selectable::JoinLists() {
+    LiveList<Selectable>::Of(engine()).Join(*this);
+}
+
+void Selectable::LeaveLists() {
+    LiveList<Selectable>::Of(engine()).Leave(*this);
 }
 
 bool Selectable::IsInteractable() const {
@@ -31,7 +42,11 @@ void Selectable::OnPointerUp(PointerEventData&) {
 
 Graphic* Selectable::FindTargetGraphic() const {
     if (Graphic* g = targetGraphic.get()) return g;
-    return object().GetComponent<Graphic>();
+    return m_ownGraphic.Get(engine().structureVersion(), [this] { return object().GetComponent<Graphic>(); });
+}
+
+RectTransform* Selectable::FindRectTransform() const {
+    return m_rect.Get(engine().structureVersion(), [this] { return object().GetComponent<RectTransform>(); });
 }
 
 void Selectable::ApplyTint(bool showFocus) {

@@ -7,11 +7,13 @@
 #include "engine/core/Codec.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/StructureCache.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace bb {
 
 class Graphic;
+class RectTransform;
 
 enum class NavigationMode { Automatic, None };
 enum class MoveDirection { Left, Right, Up, Down };
@@ -53,12 +55,20 @@ public:
     void SetFocused(bool focused) { m_focused = focused; }
     void ApplyTint(bool showFocus);
     Graphic* FindTargetGraphic() const;
+    // The rect transform on this object, or nullptr.
+    RectTransform* FindRectTransform() const;
 
     static void Describe(TypeInfo<Selectable>& t);
+
+protected:
+    void JoinLists() override;
+    void LeaveLists() override;
 
 private:
     bool m_pressed = false;
     bool m_focused = false;
+    StructureCache<Graphic> m_ownGraphic;
+    StructureCache<RectTransform> m_rect;
 };
 
 } // namespace bb

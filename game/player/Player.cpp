@@ -48,7 +48,8 @@ void Player::OnTriggerEnter2D(bb::BoxCollider2D& other) {
 // is in one of its triggers: a body wider than the gap between two rooms' triggers, or triggers
 // that overlap, can never make the room switch back and forth.
 void Player::OnTriggerStay2D(bb::BoxCollider2D& other) {
-    if (!other.object().CompareTag("CurrLevel")) return;
+    static const bb::Name kRoomTag{"CurrLevel"};
+    if (!other.object().CompareTag(kRoomTag)) return;
     auto* room = other.object().GetComponent<CurrLevel>();
     auto* body = GetComponent<bb::BoxCollider2D>();
     LevelManager* levels = LevelManager::Instance();

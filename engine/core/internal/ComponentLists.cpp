@@ -13,6 +13,15 @@ void ComponentLists::Add(Component* c) {
         pending.push_back(c);
 }
 
+void ComponentLists::Rejoin(Component& c) {
+    std::uint8_t& left = ComponentListAccess::left(c);
+    if (!left) return;
+    if (left & kHookUpdate) m_pending[Update].push_back(&c);
+    if (left & kHookLateUpdate) m_pending[LateUpdate].push_back(&c);
+    if (left & kHookFixedUpdate) m_pending[FixedUpdate].push_back(&c);
+    left = 0;
+}
+
 void ComponentLists::MergePending(Hook hook) {
     auto& list = m_lists[hook];
     auto& pending = m_pending[hook];
@@ -22,12 +31,15 @@ void ComponentLists::MergePending(Hook hook) {
         if (oa != ob) return oa < ob;
         return ComponentListAccess::sequence(*a) < ComponentListAccess::sequence(*b);
     };
-    const bool appendOnly = list.empty() || !before(pending.front(), list.back());
+    // Both parts in order, then one merge: rejoining components go back to their places.
+    if (!std::is_sorted(pending.begin(), pending.end(), before))
+        std::stable_sort(pending.begin(), pending.end(), before);
+    const auto middle = static_cast<std::ptrdiff_t>(list.size());
     list.insert(list.end(), pending.begin(), pending.end());
     pending.clear();
-    if (!appendOnly || !std::is_sorted(list.begin(), list.end(), before)) {
-        std::stable_sort(list.begin(), list.end(), before);
-    }
+    if (middle > 0 &&
+        before(list[static_cast<std::size_t>(middle)], list[static_cast<std::size_t>(middle) - 1]))
+        std::inplace_merge(list.begin(), list.begin() + middle, list.end(), before);
 }
 
 void ComponentLists::Remove(const std::vector<Component*>& destroyed) {

@@ -1,7 +1,9 @@
 #pragma once
 // The per-hook call lists: components in execution order (type order, then creation order).
 // Additions wait until the next pass; a component whose hook turns out not to be overridden
-// drops out of that list; destroyed components are removed at the end of the frame.
+// drops out of that list; destroyed components are removed at the end of the frame. A component
+// found disabled (or on an inactive object) leaves the lists and rejoins, in its place, when it is
+// enabled again (Rejoin), so what is switched off costs the frame nothing.
 
 #include "engine/core/Component.h"
 
@@ -15,6 +17,8 @@ namespace bb::internal {
 struct ComponentListAccess {
     static std::uint8_t hooks(const Component& c) { return c.m_hooks; }
     static std::uint64_t sequence(const Component& c) { return c.m_sequence; }
+    static bool enabled(const Component& c) { return c.m_enabledCalled; }
+    static std::uint8_t& left(Component& c) { return c.m_leftLists; }
 };
 
 class ComponentLists {
@@ -22,6 +26,8 @@ public:
     enum Hook { Update, LateUpdate, FixedUpdate, Count };
 
     void Add(Component* c);
+    // Puts back a component that left lists while it was disabled; call it when it is enabled.
+    void Rejoin(Component& c);
     // Calls `call` on every listed component of `hook` for which `runnable` holds.
     template <class Runnable, class Call> void ForEach(Hook hook, Runnable&& runnable, Call&& call);
     void Remove(const std::vector<Component*>& destroyed);
@@ -47,9 +53,19 @@ void ComponentLists::ForEach(Hook hook, Runnable&& runnable, Call&& call) {
         if (runnable(*c)) {
             call(*c);
             dropped |= !(ComponentListAccess::hooks(*c) & bit);
+        } else {
+            dropped |= !ComponentListAccess::enabled(*c);
         }
     }
-    if (dropped) std::erase_if(list, [bit](Component* c) { return !(ComponentListAccess::hooks(*c) & bit); });
+    // Judged again now: a hook during the pass may have enabled a component found disabled.
+    if (dropped) {
+        std::erase_if(list, [bit](Component* c) {
+            if (!(ComponentListAccess::hooks(*c) & bit)) return true;
+            if (ComponentListAccess::enabled(*c)) return false;
+            ComponentListAccess::left(*c) |= bit;
+            return true;
+        });
+    }
 }
 
 } // namespace bb::internal

@@ -1,6 +1,7 @@
 #include "engine/physics/internal/PhysicsWorld.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/LiveList.h"
 #include "engine/io/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/RigidBody2D.h"
@@ -61,6 +62,7 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::Bind(Engine& engine) {
     if (m_bound) return;
     m_bound = true;
+    m_engine = &engine;
     std::vector<std::string> errors;
     m_settings = PhysicsSettings::FromProject(engine.projectSettings(), errors);
     for (const std::string& e : errors)
@@ -333,33 +335,59 @@ void PhysicsWorld::Follow(BodySlot& s, const b2Transform& pose, float dt) {
 }
 
 void PhysicsWorld::SyncColliders() {
-    for (ColliderSlot& s : m_colliders) {
-        if (!s.fixture) continue;
-        BoxCollider2D& c = *s.c;
-        const TransformWatch::Change change = s.watch.Check();
-        const int layer = c.object().layer();
-        if (change == TransformWatch::Change::None && layer == s.layer) continue;
-        if (change == TransformWatch::Change::Reparented && NearestBody(c.object()) != c.m_attached) {
-            Detach(s);
-            Attach(s);
-            continue;
+    // Only what moved (or changed layer) since the last sync is looked at, so colliders nothing
+    // touches (the rooms far away) cost nothing; the first sync, before the moves are followed,
+    // looks at every collider.
+    if (m_engine && m_followingMoves) {
+        m_engine->TakeMoved(Engine::kMovesForPhysics, m_moved);
+        for (SceneObject* o : m_moved)
+            SyncSubtree(*o);
+        return;
+    }
+    if (m_engine) {
+        m_engine->TakeMoved(Engine::kMovesForPhysics, m_moved);
+        m_followingMoves = true;
+    }
+    for (ColliderSlot& s : m_colliders)
+        SyncCollider(s);
+}
+
+void PhysicsWorld::SyncSubtree(SceneObject& object) {
+    for (const auto& owned : object.components()) {
+        if (!LiveList<BoxCollider2D>::Holds(*owned)) continue;
+        const auto& c = static_cast<const BoxCollider2D&>(*owned);
+        if (c.m_slot >= 0) SyncCollider(m_colliders[static_cast<std::size_t>(c.m_slot)]);
+    }
+    for (SceneObject* child : object.children())
+        SyncSubtree(*child);
+}
+
+void PhysicsWorld::SyncCollider(ColliderSlot& s) {
+    if (!s.fixture) return;
+    BoxCollider2D& c = *s.c;
+    const TransformWatch::Change change = s.watch.Check();
+    const int layer = c.object().layer();
+    if (change == TransformWatch::Change::None && layer == s.layer) return;
+    if (change == TransformWatch::Change::Reparented && NearestBody(c.object()) != c.m_attached) {
+        Detach(s);
+        Attach(s);
+        return;
+    }
+    if (change != TransformWatch::Change::None) {
+        b2Transform pose;
+        if (s.ownBody) {
+            pose = PoseOf(c.transform());
+            if (!SamePose(*s.ownBody, pose)) s.ownBody->SetTransform(pose.p, pose.q.GetAngle());
+        } else {
+            pose = PoseOf(c.m_attached->transform());
         }
-        if (change != TransformWatch::Change::None) {
-            b2Transform pose;
-            if (s.ownBody) {
-                pose = PoseOf(c.transform());
-                if (!SamePose(*s.ownBody, pose)) s.ownBody->SetTransform(pose.p, pose.q.GetAngle());
-            } else {
-                pose = PoseOf(c.m_attached->transform());
-            }
-            const BoxGeometry g = ComputeBoxGeometry(c.transform(), c.m_size, c.m_offset, pose);
-            if (!g.NearlyEquals(s.geometry)) Reshape(s, g);
-            s.watch.Reset(c.object());
-        }
-        if (layer != s.layer) {
-            s.layer = layer;
-            s.fixture->SetFilterData(FilterFor(layer));
-        }
+        const BoxGeometry g = ComputeBoxGeometry(c.transform(), c.m_size, c.m_offset, pose);
+        if (!g.NearlyEquals(s.geometry)) Reshape(s, g);
+        s.watch.Reset(c.object());
+    }
+    if (layer != s.layer) {
+        s.layer = layer;
+        s.fixture->SetFilterData(FilterFor(layer));
     }
 }
 

@@ -103,6 +103,9 @@ private:
     // Brings a body to where its transform went: kinematic bodies by velocity over `dt`.
     void Follow(BodySlot& s, const b2Transform& pose, float dt);
     void SyncColliders();
+    void SyncCollider(ColliderSlot& s);
+    // The colliders on `object` and below it.
+    void SyncSubtree(SceneObject& object);
     void WriteBack();
 
     b2World m_world;
@@ -110,6 +113,9 @@ private:
     PhysicsSettings m_settings;
     std::vector<BodySlot> m_bodies;
     std::vector<ColliderSlot> m_colliders;
+    Engine* m_engine = nullptr; // the one bound; its moved objects drive the collider sync
+    bool m_followingMoves = false;
+    std::vector<SceneObject*> m_moved;
     bool m_bound = false;
     bool m_gravitySet = false;
     bool m_shutdown = false;

@@ -1,6 +1,7 @@
 #include "engine/ui/internal/UiTree.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/LiveList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Modal.h"
@@ -11,45 +12,78 @@
 namespace bb::internal {
 namespace {
 
-template <class T, class Fn> void Visit(SceneObject& object, const Fn& fn) {
+// What the last walk was made from; any difference means walking again.
+struct UiKey {
+    std::uint64_t structure = 0, canvases = 0, graphics = 0, selectables = 0;
+    std::vector<int> rootOrders;
+    bool operator==(const UiKey&) const = default;
+};
+
+struct UiCache {
+    UiKey key;
+    bool built = false;
+    UiFrame frame;
+};
+
+UiKey KeyOf(Engine& engine, const std::vector<Canvas*>& roots) {
+    UiKey key{engine.structureVersion(),
+              LiveList<Canvas>::Of(engine).version(),
+              LiveList<Graphic>::Of(engine).version(),
+              LiveList<Selectable>::Of(engine).version(),
+              {}};
+    for (const Canvas* c : roots)
+        key.rootOrders.push_back(c->sortingOrder);
+    return key;
+}
+
+std::vector<Canvas*> FindRoots(Engine& engine) {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : LiveList<Canvas>::Of(engine).items()) {
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+    }
+    std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        // Ties as the objects are listed, then as the components sit on one object.
+        if (a->object().listOrder() != b->object().listOrder())
+            return a->object().listOrder() < b->object().listOrder();
+        return a->creationOrder() < b->creationOrder();
+    });
+    return roots;
+}
+
+void Visit(SceneObject& object, const Canvas* root, const Canvas* nearest, UiFrame& out) {
     if (!object.activeInHierarchy()) return;
-    for (const auto& c : object.components()) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && t->isActiveAndEnabled()) fn(t);
+    for (const auto& owned : object.components()) {
+        Component& c = *owned;
+        if (!c.isActiveAndEnabled()) continue;
+        if (LiveList<Canvas>::Holds(c)) nearest = static_cast<const Canvas*>(&c);
+    }
+    for (const auto& owned : object.components()) {
+        Component& c = *owned;
+        if (!c.isActiveAndEnabled()) continue;
+        if (LiveList<Graphic>::Holds(c)) out.graphics.push_back({static_cast<Graphic*>(&c), root});
+        if (LiveList<Modal>::Holds(c)) out.topmostModal = static_cast<Modal*>(&c);
+        if (LiveList<Selectable>::Holds(c))
+            out.selectables.push_back({static_cast<Selectable*>(&c), nearest});
     }
     for (SceneObject* child : object.children())
-        Visit<T>(*child, fn);
+        Visit(*child, root, nearest, out);
 }
 
 } // namespace
 
-std::vector<Canvas*> RootCanvases(Engine& engine) {
-    std::vector<Canvas*> roots;
-    for (Canvas* c : engine.FindObjectsOfType<Canvas>()) {
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
-    }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return roots;
-}
-
-void CollectGraphics(Engine& engine, std::vector<UiGraphic>& out) {
-    for (Canvas* canvas : RootCanvases(engine)) {
-        Visit<Graphic>(canvas->object(), [&](Graphic* g) { out.push_back({g, canvas}); });
-    }
-}
-
-void CollectSelectables(Engine& engine, std::vector<Selectable*>& out) {
-    for (Canvas* canvas : RootCanvases(engine)) {
-        Visit<Selectable>(canvas->object(), [&](Selectable* s) { out.push_back(s); });
-    }
-}
-
-Modal* TopmostModal(Engine& engine) {
-    Modal* topmost = nullptr;
-    for (Canvas* canvas : RootCanvases(engine)) {
-        Visit<Modal>(canvas->object(), [&](Modal* m) { topmost = m; });
-    }
-    return topmost;
+const UiFrame& CurrentUi(Engine& engine) {
+    UiCache& cache = engine.Slot<UiCache>();
+    const UiKey key = KeyOf(engine, cache.frame.roots);
+    if (cache.built && key == cache.key) return cache.frame;
+    UiFrame& frame = cache.frame;
+    frame = UiFrame{};
+    frame.roots = FindRoots(engine);
+    for (Canvas* canvas : frame.roots)
+        Visit(canvas->object(), canvas, canvas, frame);
+    cache.key = KeyOf(engine, frame.roots);
+    cache.built = true;
+    return frame;
 }
 
 bool IsWithin(const SceneObject& object, const SceneObject& root) {

@@ -51,6 +51,27 @@ TEST_F(Lifecycle, InactiveObjectsGetNoHooksUntilActivated) {
     EXPECT_EQ(Take().front(), "a.Start");
 }
 
+TEST_F(Lifecycle, ComponentsLeftWaitingOnInactiveObjectsStartInCreationOrderOnceActive) {
+    SceneObject* first = engine.CreateObject("first");
+    SceneObject* second = engine.CreateObject("second");
+    first->SetActive(false);
+    second->SetActive(false);
+    Add(first, "a");
+    Add(second, "b");
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    SceneObject* third = engine.CreateObject("third");
+    Add(third, "c");
+    second->SetActive(true);
+    first->SetActive(true);
+    Take();
+    Frame();
+    const std::vector<std::string> frame = Take();
+    ASSERT_GE(frame.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(frame.begin(), frame.begin() + 3),
+              (std::vector<std::string>{"a.Start", "b.Start", "c.Start"}));
+}
+
 TEST_F(Lifecycle, DeactivatingAParentDisablesTheSubtreeOnce) {
     SceneObject* parent = engine.CreateObject("parent");
     SceneObject* child = engine.CreateObject("child");
@@ -168,6 +189,17 @@ TEST_F(Lifecycle, FindSeesOnlyActiveObjectsAndWalksPaths) {
     root->SetActive(false);
     EXPECT_EQ(engine.Find("Root"), nullptr);
     EXPECT_EQ(engine.Find("Child"), nullptr);
+    // Names are compared interned: a new name is found, an old one no more, an unknown one never.
+    root->SetActive(true);
+    root->SetName(std::string("Re") + "named");
+    EXPECT_EQ(engine.Find("Renamed"), root);
+    EXPECT_EQ(engine.Find("Root"), nullptr);
+    EXPECT_EQ(engine.Find("Renamed/Child"), child);
+    EXPECT_EQ(engine.Find("No object was ever called this"), nullptr);
+    child->SetTag("Player");
+    EXPECT_TRUE(child->CompareTag(Name("Player")));
+    EXPECT_TRUE(child->CompareTag("Player"));
+    EXPECT_FALSE(child->CompareTag(Name("Untagged")));
 }
 
 TEST_F(Lifecycle, ComponentLookupsOnChildrenAndParents) {

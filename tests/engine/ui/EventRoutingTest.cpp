@@ -138,6 +138,18 @@ TEST_F(EventRouting, ClicksNeedTheReleaseOverThePressedWidgetAndScrollGoesUnderT
                                                "b:scroll2"}));
 }
 
+TEST_F(EventRouting, APressAndAMoveInOneFramePressWhereTheButtonWentDown) {
+    // A fast hand: the button goes down on a, the pointer leaves for b and is released there, all
+    // within one frame; then a press on b and a move off it within the next.
+    ImageWidget("a", {0, 0, 100, 100})->AddComponent<Recorder>();
+    ImageWidget("b", {200, 0, 100, 100})->AddComponent<Recorder>();
+    Frame({MouseMove(50, 50), MouseDown(), MouseMove(250, 50), MouseUp(), MouseMove(900, 400)});
+    Frame({MouseMove(250, 50), MouseDown(), MouseMove(900, 400)});
+    Frame({MouseUp()});
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a:down", "a:begin@250", "a:drag@250", "a:up", "a:end",
+                                               "b:down", "b:begin@900", "b:drag@900", "b:up", "b:end"}));
+}
+
 TEST_F(EventRouting, FingersArePointersOfTheirOwnAndTheMouseWaitsWhileTheyAreDown) {
     ImageWidget("left", {0, 0, 300, 500})->AddComponent<Recorder>();
     ImageWidget("right", {700, 0, 300, 500})->AddComponent<Recorder>();

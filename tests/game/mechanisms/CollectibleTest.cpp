@@ -106,6 +106,8 @@ TEST_F(CollectibleTest, OnlyThePlayersTouchCollectsAndARestoredPluginShowsItsIco
     saves->playerData().SetPlugin(
         game::Trap::MakeSaveKey("Spare", {9, 0.5f, 0}),
         std::make_shared<game::PluginData>(PluginType::Restraining, PluginStatus::Spare));
+    hud->iconsShown.clear(); // what the UI manager's first-frame HideAll took away
+    hud->iconsHidden.clear();
     StartGame();
     Step();
     EXPECT_FALSE(spare->object().activeSelf());
