@@ -2,11 +2,13 @@
 
 #include "app/CrashHandler.h"
 #include "app/HostSetup.h"
+#include "app/StateHash.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/FrameStats.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputSystem.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/FileWriter.h"
 #include "engine/io/Log.h"
@@ -74,6 +76,10 @@ int Application::Run() {
         return Fail("--log-file: cannot write " + o.logFile);
     if (!o.dataDir.empty()) bb::DataFolder::SetOverride(o.dataDir);
     CrashHandler::Install(bb::DataFolder::Path());
+    if (const auto folder = bb::DataFolder::Path(); !folder.empty()) {
+        if (const std::size_t stale = bb::RemoveStaleTemporaries(folder); stale > 0)
+            bb::Log::Info("Removed {} temporary files left by a run that was stopped while saving", stale);
+    }
     if (!o.screenshot.empty() && !ScreenshotFolderExists(o.screenshot)) {
         return Fail("--screenshot: no folder for " + o.screenshot);
     }
@@ -96,7 +102,7 @@ int Application::Run() {
     }
     if (!o.recordFile.empty()) {
         systems.recorder = std::make_unique<bb::InputRecorder>();
-        if (!systems.recorder->Open(o.recordFile)) return Fail("--record: cannot write " + o.recordFile);
+        if (!systems.recorder->Open(o.recordFile)) return Fail("--record: " + systems.recorder->error());
     }
     const auto clockSeed =
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -142,6 +148,8 @@ int Application::Run() {
         last = start;
         const double writes = engine.files().mainThreadSeconds();
         engine.Step(dt);
+        if (o.hashEvery != 0 && engine.time().frameCount % o.hashEvery == 0)
+            bb::Log::Info("State hash: {:016x}", StateHash::Of(engine));
         const double end = Now();
         const double next = pacer.NextFrameStart(end);
         if (pacer.fellBackToSleep()) bb::Log::Info("Presents do not wait for vsync here; pacing by sleep");
@@ -161,6 +169,11 @@ int Application::Run() {
                       script.checkpointsReached() + 1, script.checkpointCount());
     }
     bb::Log::Info("Stopped after {} frames", engine.time().frameCount);
+    if (const bb::InputRecorder* recorder = added.input->recorder(); recorder && !recorder->error().empty()) {
+        // A recording cut short (a full disk) is not the run that was asked for.
+        bb::Log::Error("--record: the recording stopped: {}", recorder->error());
+        return 1;
+    }
     if (!o.screenshot.empty() && !render.screenshotWritten()) {
         // Written when its frame is drawn; a run that ended sooner (or could not write) fails.
         bb::Log::Error("No screenshot was written to {}", o.screenshot);

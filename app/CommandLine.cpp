@@ -1,10 +1,57 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <fmt/format.h>
 #include <string_view>
+#include <system_error>
 
 namespace app {
+
+namespace {
+
+// A whole decimal number of at most 64 bits: alone, CLI11 reads "0x10" as 16, takes "-1" and
+// "" for an unsigned option and wraps a number past 64 bits.
+CLI::Validator WholeNumber() {
+    return CLI::Validator(
+        [](const std::string& text) {
+            std::uint64_t value = 0;
+            const char* end = text.data() + text.size();
+            const auto [at, error] = std::from_chars(text.data(), end, value);
+            return !text.empty() && error == std::errc() && at == end
+                       ? std::string{}
+                       : "expected a whole decimal number below 2^64, not '" + text + "'";
+        },
+        "UINT");
+}
+
+// A finite decimal number in [low, high]; NaN passes a plain range check.
+CLI::Validator FiniteNumber(double low, double high) {
+    return CLI::Validator(
+        [low, high](const std::string& text) {
+            double value = 0;
+            const char* end = text.data() + text.size();
+            const auto [at, error] = std::from_chars(text.data(), end, value);
+            const bool ok = !text.empty() && error == std::errc() && at == end && std::isfinite(value) &&
+                            value >= low && value <= high;
+            return ok ? std::string{}
+                      : fmt::format("expected a number from {} to {}, not '{}'", low, high, text);
+        },
+        "NUMBER");
+}
+
+// An empty folder name would quietly mean the user's real data folder.
+CLI::Validator NotEmpty() {
+    return CLI::Validator(
+        [](const std::string& text) {
+            return text.empty() ? std::string("must not be empty") : std::string{};
+        },
+        "TEXT");
+}
+
+} // namespace
 
 std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     Options o;
@@ -13,18 +60,22 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     cli.add_flag("--verbose", o.verbose, "Show info lines on stderr too, not only warnings and errors");
     cli.add_flag("--console", o.console, "Show the on-screen log console from the start (F12 toggles it)");
     cli.add_option("--frames", o.frames, "Stop after N frames and exit 0")
+        ->check(WholeNumber())
         ->check(CLI::Range(std::uint64_t{1}, std::uint64_t{1000000000}));
+    cli.add_option("--hash-every", o.hashEvery, "Log a hash of the game's state every N frames (replays)")
+        ->check(WholeNumber());
     cli.add_option("--dt", o.dt, "Fixed frame time in seconds instead of the clock")
-        ->check(CLI::Range(0.0001, 1.0));
+        ->check(FiniteNumber(0.0001, 1.0));
     cli.add_option("--fps", o.fps, "Cap the frame rate at N by sleeping, without vsync; 0: no cap")
+        ->check(WholeNumber())
         ->check(CLI::Range(0, 1000));
     cli.add_option("--frame-stats", o.frameStats,
                    "Write each frame's interval, work, present, file-write and sleep times to FILE");
-    cli.add_option("--data-dir", o.dataDir, "Folder for save files and preferences");
+    cli.add_option("--data-dir", o.dataDir, "Folder for save files and preferences")->check(NotEmpty());
     cli.add_option("--log-file", o.logFile, "Also write the log to FILE");
     cli.add_option("--input", o.inputScript, "Play the input script FILE")->check(CLI::ExistingFile);
     cli.add_option("--record", o.recordFile, "Record the devices' input to the script FILE");
-    cli.add_option("--seed", o.seed, "Seed for every random choice the game makes");
+    cli.add_option("--seed", o.seed, "Seed for every random choice the game makes")->check(WholeNumber());
     cli.add_option("--assets", o.assets, "Asset folder")->check(CLI::ExistingDirectory);
     cli.add_option("--scene", o.scene, "Start scene under assets/scenes/");
     cli.add_option("--platform", o.platform, "desktop, or emulate a phone: android, iphone")
@@ -37,6 +88,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
                    "jvm: the host's class path, folders and jars (default: the Java stand-in built here)");
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame to FILE (headless too)");
     cli.add_option("--screenshot-frame", o.screenshotFrame, "Take the --screenshot at frame N instead")
+        ->check(WholeNumber())
         ->check(CLI::Range(std::uint64_t{1}, std::uint64_t{1000000000}));
     std::string size;
     cli.add_option("--size", size, "Window or headless screen size in pixels, WxH (default 1280x720)")

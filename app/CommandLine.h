@@ -9,12 +9,13 @@ namespace app {
 
 struct Options {
     bool headless = false;
-    bool verbose = false;     // info lines on stderr too (the log file always has them)
-    bool console = false;     // show the log console from the first frame
-    std::uint64_t frames = 0; // 0: run until quit
-    std::optional<double> dt; // fixed frame time instead of the clock
-    std::optional<int> fps;   // frame-rate cap by sleeping (no vsync then); 0: no cap, no waiting
-    std::string frameStats;   // per-frame timings to this file
+    bool verbose = false;        // info lines on stderr too (the log file always has them)
+    bool console = false;        // show the log console from the first frame
+    std::uint64_t frames = 0;    // 0: run until quit
+    std::uint64_t hashEvery = 0; // log the state hash every N frames; 0: never
+    std::optional<double> dt;    // fixed frame time instead of the clock
+    std::optional<int> fps;      // frame-rate cap by sleeping (no vsync then); 0: no cap, no waiting
+    std::string frameStats;      // per-frame timings to this file
     std::string dataDir;
     std::string logFile;
     std::string inputScript;

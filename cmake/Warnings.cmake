@@ -1,6 +1,9 @@
 # bugbound_warnings(target): the house warning set; errors when BUGBOUND_WERROR is on.
 function(bugbound_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wshadow=local) # clang (the fuzz build) has no such option
+  endif()
   if(BUGBOUND_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

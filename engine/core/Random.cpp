@@ -17,6 +17,11 @@ void Random::Seed(std::uint64_t seed) {
     Generator().seed(seed);
 }
 
+std::uint64_t Random::Peek() {
+    std::mt19937_64 copy = Generator();
+    return copy();
+}
+
 float Random::Value() {
     return static_cast<float>(Generator()() >> 40) / static_cast<float>(1ull << 24);
 }

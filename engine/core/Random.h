@@ -14,6 +14,8 @@ struct Random {
     static float Range(float minInclusive, float maxInclusive);
     // A number in [0, 1).
     static float Value();
+    // The generator's next raw number, without drawing it (the determinism hash).
+    static std::uint64_t Peek();
 };
 
 } // namespace bb

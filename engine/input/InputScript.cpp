@@ -238,9 +238,28 @@ std::string AddEvent(const std::vector<std::string_view>& tokens, Cursor& at, In
     return {};
 }
 
+// `text` fit for a terminal: control bytes and DEL as \xNN, at most 160 bytes of it.
+std::string Printable(std::string_view text) {
+    constexpr std::size_t kMax = 160;
+    std::string out;
+    std::size_t i = 0;
+    for (; i < text.size() && out.size() < kMax; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7f) {
+            out += fmt::format("\\x{:02x}", c);
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (i < text.size()) out += "...";
+    return out;
+}
+
 } // namespace
 
 InputScriptResult ParseInputScript(std::string_view text) {
+    // An editor may add a byte-order mark; it is not part of the first line.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     InputScriptResult result;
     Cursor at;
     std::size_t lineNumber = 0;
@@ -257,7 +276,7 @@ InputScriptResult ParseInputScript(std::string_view text) {
         const std::string reason =
             tokens[0] == kWaitLog ? AddCheckpoint(line, at, result) : AddEvent(tokens, at, result);
         if (!reason.empty()) {
-            return {{}, {}, fmt::format("line {}: {}", lineNumber, reason)};
+            return {{}, {}, fmt::format("line {}: {}", lineNumber, Printable(reason))};
         }
     }
     return result;
@@ -265,7 +284,7 @@ InputScriptResult ParseInputScript(std::string_view text) {
 
 InputScriptResult LoadInputScript(const std::filesystem::path& path) {
     std::string error;
-    std::optional<std::string> text = ReadWholeFile(path, &error);
+    std::optional<std::string> text = ReadWholeFile(path, &error, kMaxInputScriptBytes);
     if (!text) return {{}, {}, error};
     return ParseInputScript(*text);
 }

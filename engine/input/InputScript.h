@@ -6,6 +6,7 @@
 
 #include "engine/input/InputEvent.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -31,11 +32,16 @@ struct InputScriptResult {
     bool ok() const { return error.empty(); }
 };
 
-// Parses a whole script. A single bad line fails the whole parse.
+// The largest script LoadInputScript reads (a recording of hours of play is a few megabytes).
+inline constexpr std::size_t kMaxInputScriptBytes = std::size_t{16} << 20;
+
+// Parses a whole script. A single bad line fails the whole parse; a byte-order mark at the start
+// is skipped. The error quotes the script's text with control bytes escaped ("\x1b") and cut to a
+// readable length.
 InputScriptResult ParseInputScript(std::string_view text);
 
-// Reads and parses the file at `path`. A parse error reads as from ParseInputScript (the caller
-// names the file); a read error names the path and the system's reason.
+// Reads and parses the file at `path` (at most kMaxInputScriptBytes). A parse error reads as from
+// ParseInputScript (the caller names the file); a read error names the path and the system's reason.
 InputScriptResult LoadInputScript(const std::filesystem::path& path);
 
 // The script line (no newline) that parses back to exactly `frame` and `event`. `event` must carry

@@ -39,6 +39,8 @@ public:
     const ScriptedInput& script() const { return m_script; }
     // Records every event each frame receives (devices, injected and scripted alike).
     void SetRecorder(std::unique_ptr<InputRecorder> recorder) { m_recorder = std::move(recorder); }
+    // The recorder set, or null; its error() says why a recording stopped.
+    const InputRecorder* recorder() const { return m_recorder.get(); }
     // Events given here join the next frame's input (tests, the host bridge).
     void Inject(InputEvent event) { m_injected.push_back(std::move(event)); }
 

@@ -2,8 +2,10 @@
 
 #include "engine/io/internal/SystemError.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <fcntl.h>
@@ -55,8 +57,44 @@ int SyncFolder(const fs::path& folder) {
     return result;
 }
 
-WriteResult WriteFileAtomicImpl(const fs::path& path, std::string_view bytes) {
-    if (!path.has_filename()) return {false, fmt::format("cannot write {}: no file name", path.string())};
+// The file a write replaces: symbolic links are followed to their target (a link stays a link), and
+// anything there that is not a regular file (a folder, a device, a pipe) is refused, not replaced.
+bool ResolveTarget(const fs::path& path, fs::path& target, std::string& error) {
+    target = path;
+    for (int links = 0; links < 40; ++links) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0) {
+            if (errno == ENOENT) return true; // a new file, or the missing target of a link
+            error = Failure("cannot write", target, errno);
+            return false;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            if (S_ISREG(st.st_mode)) return true;
+            const std::string kind = S_ISDIR(st.st_mode) ? internal::ErrnoText(EISDIR)
+                                     : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                                     : S_ISFIFO(st.st_mode)                       ? "a pipe"
+                                                                                  : "a socket";
+            error = fmt::format("cannot write {}: it is not a regular file ({})", target.string(), kind);
+            return false;
+        }
+        std::error_code ec;
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec) {
+            error = Failure("cannot follow the link", target, ec.value());
+            return false;
+        }
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    error = fmt::format("cannot write {}: too many levels of symbolic links", path.string());
+    return false;
+}
+
+WriteResult WriteFileAtomicImpl(const fs::path& requested, std::string_view bytes) {
+    if (!requested.has_filename()) {
+        return {false, fmt::format("cannot write {}: no file name", requested.string())};
+    }
+    fs::path path;
+    if (std::string error; !ResolveTarget(requested, path, error)) return {false, error};
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
 
     fs::path temporary;
@@ -87,7 +125,7 @@ WriteResult WriteFileAtomicImpl(const fs::path& path, std::string_view bytes) {
     return {true, {}};
 }
 
-std::optional<std::string> ReadWholeFileImpl(const fs::path& path, std::string* error) {
+std::optional<std::string> ReadWholeFileImpl(const fs::path& path, std::string* error, std::size_t maxBytes) {
     // Non-blocking so that a FIFO without a writer reads as empty instead of hanging.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
@@ -96,7 +134,8 @@ std::optional<std::string> ReadWholeFileImpl(const fs::path& path, std::string* 
     }
     std::string content;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) content.reserve(static_cast<std::size_t>(info.st_size));
+    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+        content.reserve(std::min(static_cast<std::size_t>(info.st_size), maxBytes));
     char buffer[16384];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -104,6 +143,11 @@ std::optional<std::string> ReadWholeFileImpl(const fs::path& path, std::string* 
         if (got < 0) {
             if (errno == EINTR) continue;
             if (error != nullptr) *error = Failure("cannot read", path, errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (content.size() + static_cast<std::size_t>(got) > maxBytes) {
+            if (error != nullptr) *error = fmt::format("{} is larger than {} bytes", path.string(), maxBytes);
             ::close(fd);
             return std::nullopt;
         }
@@ -141,7 +185,43 @@ fs::path MoveAsideImpl(const fs::path& file, std::string* error) {
     return {};
 }
 
+// The pid in a temporary's name "<name>.<pid>-<n>.tmp", or 0 if the name is not one.
+pid_t TemporaryOwner(const std::string& name) {
+    if (!name.ends_with(".tmp")) return 0;
+    const std::size_t dash = name.rfind('-');
+    const std::size_t dot = name.rfind('.', dash == std::string::npos ? 0 : dash);
+    if (dash == std::string::npos || dot == std::string::npos || dot == 0) return 0;
+    const auto digits = [](std::string_view s) {
+        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::string_view pid = std::string_view(name).substr(dot + 1, dash - dot - 1);
+    const std::string_view n = std::string_view(name).substr(dash + 1, name.size() - 4 - dash - 1);
+    if (!digits(pid) || !digits(n) || pid.size() > 9) return 0;
+    return static_cast<pid_t>(std::stol(std::string(pid)));
+}
+
+std::size_t RemoveStaleTemporariesImpl(const fs::path& folder) {
+    std::size_t removed = 0;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        const pid_t owner = TemporaryOwner(entry.path().filename().string());
+        if (owner <= 0 || owner == ::getpid() || !entry.is_regular_file(ec)) continue;
+        // Alive, or not ours to ask about: it may still be writing.
+        if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        if (fs::remove(entry.path(), ec)) ++removed;
+    }
+    return removed;
+}
+
 } // namespace
+
+std::size_t RemoveStaleTemporaries(const fs::path& folder) {
+    try {
+        return RemoveStaleTemporariesImpl(folder);
+    } catch (const std::exception&) {
+        return 0; // a folder that cannot be listed has nothing we can tidy
+    }
+}
 
 WriteResult WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     try {
@@ -151,9 +231,9 @@ WriteResult WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     }
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& path, std::string* error) {
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::string* error, std::size_t maxBytes) {
     try {
-        return ReadWholeFileImpl(path, error);
+        return ReadWholeFileImpl(path, error, maxBytes);
     } catch (const std::exception& e) {
         if (error != nullptr) *error = fmt::format("cannot read {}: {}", path.string(), e.what());
         return std::nullopt;

@@ -150,7 +150,45 @@ std::string JsonSyntaxReason(const std::exception& error) {
     return what;
 }
 
+std::string FindTooDeepJson(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    std::size_t line = 1, lineStart = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '\n') {
+            ++line;
+            lineStart = i + 1;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) return fmt::format("line {}, column {}", line, i - lineStart + 1);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return {};
+}
+
 template <class J> ReadStatus ParseJson(std::string_view text, const std::string& file, J& out) {
+    if (const std::string deep = FindTooDeepJson(text); !deep.empty()) {
+        return ReadStatus::Failure(
+            Joined(file, ": ",
+                   fmt::format("not valid JSON (nested deeper than {} levels at {})", kMaxJsonDepth, deep)));
+    }
+    // The parser takes a NUL byte for the end of the text; what follows it would go unread.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        return ReadStatus::Failure(
+            Joined(file, ": ", fmt::format("not valid JSON (a NUL byte at offset {})", nul)));
+    }
     try {
         out = J::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {

@@ -134,7 +134,16 @@ std::string_view DescribeJsonValue(nlohmann::json::value_t type);
 // The parser's reason for rejecting a text, without the library's "[json.exception...] " prefix.
 std::string JsonSyntaxReason(const std::exception& error);
 
-// Parses `text` into `out`; a syntax error fails with "<file>: not valid JSON (<reason>)".
+// The deepest nesting of lists and objects a file of ours may have. Deeper text is damage: a
+// recursive walk, copy or dump of such a value would overflow the stack.
+inline constexpr int kMaxJsonDepth = 512;
+
+// Where `text` first nests deeper than kMaxJsonDepth ("line 1, column 513"), or empty if it never
+// does. Brackets inside strings do not count.
+std::string FindTooDeepJson(std::string_view text);
+
+// Parses `text` into `out`; a syntax error fails with "<file>: not valid JSON (<reason>)", as does
+// text nested deeper than kMaxJsonDepth or holding a NUL byte.
 template <class J> ReadStatus ParseJson(std::string_view text, const std::string& file, J& out);
 
 // Reads and parses `path`, named `file` in messages ("<file>: cannot open ...").

@@ -55,8 +55,10 @@ template <class H, class Fn> void Execute(SceneObject* target, Fn fn) {
         if (auto* h = dynamic_cast<H*>(c.get()); h && c->isActiveAndEnabled())
             handlers.emplace_back(c.get(), h);
     }
-    for (auto [c, h] : handlers)
-        HookGuard::Run(*c, HookOf<H>(), [&] { fn(*h); });
+    for (const auto& [component, handler] : handlers) {
+        H* h = handler; // a lambda cannot capture a structured binding in clang 14 (the fuzz build)
+        HookGuard::Run(*component, HookOf<H>(), [&] { fn(*h); });
+    }
 }
 
 } // namespace

@@ -2,9 +2,12 @@
 // A map from save key to a shared record that remembers the order in which keys were first added;
 // the save files list the keys in that order.
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,19 +19,16 @@ public:
 
     // The record stored under `key`, or none.
     std::shared_ptr<V> Find(std::string_view key) const {
-        for (const Entry& e : m_entries) {
-            if (e.first == key) return e.second;
-        }
-        return nullptr;
+        const auto it = m_index.find(key);
+        return it == m_index.end() ? nullptr : m_entries[it->second].second;
     }
     // Stores `record` under `key`: a new key goes last, a present one keeps its place.
     void Put(std::string key, std::shared_ptr<V> record) {
-        for (Entry& e : m_entries) {
-            if (e.first == key) {
-                e.second = std::move(record);
-                return;
-            }
+        if (const auto it = m_index.find(key); it != m_index.end()) {
+            m_entries[it->second].second = std::move(record);
+            return;
         }
+        m_index.emplace(key, m_entries.size());
         m_entries.emplace_back(std::move(key), std::move(record));
     }
     // Every key with its record, in first-added order.
@@ -37,7 +37,14 @@ public:
     bool empty() const { return m_entries.empty(); }
 
 private:
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+
     std::vector<Entry> m_entries;
+    // Key to its place in m_entries: a save holds thousands of records, looked up one by one.
+    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> m_index;
 };
 
 } // namespace game

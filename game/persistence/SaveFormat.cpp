@@ -4,7 +4,11 @@
 #include "game/persistence/SaveJsonWriter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+#include <limits>
 #include <optional>
+#include <utility>
 
 namespace game {
 
@@ -205,19 +209,40 @@ RecordMap<TrapData> ReadTrapMap(const Reader& r) {
     return map;
 }
 
-bb::Vec3 ReadPosition(const Reader& r) {
+// A float member; a number beyond the float range is damage (it would read as infinity and be
+// written back as null).
+float Float(const Reader& r) {
+    const double value = r.Number<double>();
+    if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max())
+        return static_cast<float>(value);
+    r.Fail(fmt::format("{} is beyond the float range", r.json().dump()));
+}
+
+// The position, or nothing with the reason added to `rejected` when a coordinate is unusable: it
+// would reach physics, which asserts on such values.
+std::optional<bb::Vec3> ReadPosition(const Reader& r, std::vector<std::string>& rejected) {
     bb::Vec3 v;
-    if (auto m = Member(r, "x")) v.x = m->Number<float>();
-    if (auto m = Member(r, "y")) v.y = m->Number<float>();
-    if (auto m = Member(r, "z")) v.z = m->Number<float>();
+    for (auto [name, slot] : {std::pair{"x", &v.x}, std::pair{"y", &v.y}, std::pair{"z", &v.z}}) {
+        const auto m = Member(r, name);
+        if (!m) continue;
+        const double value = m->Number<double>();
+        if (!std::isfinite(value) || std::fabs(value) > SaveFormat::kMaxCoordinate) {
+            rejected.push_back(
+                fmt::format("{}: {} is beyond ±{}", m->path(), m->json().dump(), SaveFormat::kMaxCoordinate));
+            return std::nullopt;
+        }
+        *slot = static_cast<float>(value);
+    }
     return v;
 }
 
-std::shared_ptr<GameData> ReadGame(const Reader& r) {
+std::shared_ptr<GameData> ReadGame(const Reader& r, std::vector<std::string>& rejected) {
     auto data = std::make_shared<GameData>();
     if (auto m = Member(r, "SaveChapter")) data->SaveChapter = Enum<SceneName>(*m);
     if (auto m = Member(r, "SaveLevel")) data->SaveLevel = m->String();
-    if (auto m = Member(r, "PlayerPosition")) data->PlayerPosition = ReadPosition(m->Object());
+    if (auto m = Member(r, "PlayerPosition")) {
+        if (auto position = ReadPosition(m->Object(), rejected)) data->PlayerPosition = *position;
+    }
     if (auto m = Member(r, "Traps")) data->Traps = ReadTrapMap(m->Object());
     return data;
 }
@@ -252,16 +277,15 @@ std::shared_ptr<PlayerData> ReadPlayer(const Reader& r) {
 std::shared_ptr<SettingData> ReadSetting(const Reader& r) {
     float music = 0;
     float sound = 0;
-    if (auto m = Member(r, "Music")) music = m->Number<float>();
-    if (auto m = Member(r, "Sound")) sound = m->Number<float>();
+    if (auto m = Member(r, "Music")) music = Float(*m);
+    if (auto m = Member(r, "Sound")) sound = Float(*m);
     auto data = std::make_shared<SettingData>(music, sound);
     if (auto m = Member(r, "BgmIndex")) data->BgmIndex = m->Integer<std::int32_t>();
     return data;
 }
 
-template <class Record>
-bb::ReadStatus ReadRoot(std::string_view text, std::shared_ptr<Record>& out,
-                        std::shared_ptr<Record> (*read)(const Reader&)) {
+template <class Record, class Read>
+bb::ReadStatus ReadRoot(std::string_view text, std::shared_ptr<Record>& out, Read read) {
     SaveJsonReader::Json root;
     if (bb::ReadStatus parsed = SaveJsonReader::Parse(text, root); !parsed) return parsed;
     std::shared_ptr<Record> record;
@@ -279,7 +303,17 @@ bb::ReadStatus ReadRoot(std::string_view text, std::shared_ptr<Record>& out,
 } // namespace
 
 bb::ReadStatus SaveFormat::ReadGameData(std::string_view text, std::shared_ptr<GameData>& out) {
-    return ReadRoot<GameData>(text, out, &ReadGame);
+    std::vector<std::string> rejected;
+    return ReadGameData(text, out, rejected);
+}
+
+bb::ReadStatus SaveFormat::ReadGameData(std::string_view text, std::shared_ptr<GameData>& out,
+                                        std::vector<std::string>& rejected) {
+    std::vector<std::string> found;
+    const bb::ReadStatus status =
+        ReadRoot<GameData>(text, out, [&found](const Reader& r) { return ReadGame(r, found); });
+    if (status) rejected.insert(rejected.end(), found.begin(), found.end());
+    return status;
 }
 
 bb::ReadStatus SaveFormat::ReadPlayerData(std::string_view text, std::shared_ptr<PlayerData>& out) {

@@ -3,6 +3,7 @@
 #include "engine/io/JsonReader.h"
 
 #include <charconv>
+#include <unordered_map>
 #include <vector>
 
 namespace game {
@@ -56,23 +57,34 @@ private:
             parent.push_back(std::move(value));
             return &parent.back();
         }
-        Json& slot = parent[m_key];
-        slot = std::move(value);
-        return &slot;
+        // The object's own lookup is a linear search: members go straight to its list, and the
+        // keys seen so far are indexed here, so a file with many members reads in linear time.
+        auto& members = static_cast<Json::object_t::Container&>(parent.get_ref<Json::object_t&>());
+        auto& seen = m_keys.back();
+        if (const auto it = seen.find(m_key); it != seen.end()) {
+            members[it->second].second = std::move(value);
+            return &members[it->second].second;
+        }
+        seen.emplace(m_key, members.size());
+        members.emplace_back(m_key, std::move(value));
+        return &members.back().second;
     }
     bool Put(Json value) { return Place(std::move(value)) != nullptr; }
     bool Open(Json container) {
         m_stack.push_back(Place(std::move(container)));
+        m_keys.emplace_back();
         return true;
     }
     bool Close() {
         if (m_stack.empty()) return false;
         m_stack.pop_back();
+        m_keys.pop_back();
         return true;
     }
 
     Json& m_root;
     std::vector<Json*> m_stack; // the open containers, outermost first; only the last one grows
+    std::vector<std::unordered_map<std::string, std::size_t>> m_keys; // an open object's key -> place
     std::string m_key;
     std::string m_error;
 };
@@ -87,6 +99,14 @@ bb::ReadStatus SaveJsonReader::Parse(std::string_view text, Json& out) {
     // We never write a byte-order mark, but an editor may add one to a file changed by hand.
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (OnlyWhiteSpace(text)) return bb::ReadStatus::Failure("the file is empty");
+    if (const std::string deep = bb::FindTooDeepJson(text); !deep.empty()) {
+        return bb::ReadStatus::Failure("not valid JSON (nested deeper than " +
+                                       std::to_string(bb::kMaxJsonDepth) + " levels at " + deep + ")");
+    }
+    // The parser takes a NUL byte for the end of the text; what follows it would go unread.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        return bb::ReadStatus::Failure("not valid JSON (a NUL byte at offset " + std::to_string(nul) + ")");
+    }
     Json root;
     Builder builder(root);
     bool ok = false;

@@ -16,7 +16,8 @@ public:
 
     // The value `text` holds into `out`, or a failure with the reason: "the file is empty" for no
     // text or only white space, "not valid JSON (...)" for a syntax error, truncation, trailing
-    // text or bytes that are not UTF-8. A member named twice keeps its first place and last value.
+    // text, bytes that are not UTF-8, a NUL byte or nesting deeper than bb::kMaxJsonDepth. A member named
+    // twice keeps its first place and last value.
     static bb::ReadStatus Parse(std::string_view text, Json& out);
 };
 

@@ -102,10 +102,9 @@ void SaveLoadManager::OnStartGame() {
 
 // ---- reading -----------------------------------------------------------------------------------
 
-template <class Record>
-std::shared_ptr<Record>
-SaveLoadManager::ReadRecord(File file, bb::ReadStatus (*read)(std::string_view, std::shared_ptr<Record>&),
-                            std::shared_ptr<Record> (*fresh)()) {
+template <class Record, class Read>
+std::shared_ptr<Record> SaveLoadManager::ReadRecord(File file, Read read,
+                                                    std::shared_ptr<Record> (*fresh)()) {
     const fs::path path = PathOf(file);
     if (path.empty()) return fresh(); // no data folder: already logged by DataFolder
     engine().files().Flush(path);     // a read sees the newest content asked for
@@ -154,15 +153,36 @@ SaveLoadManager::ReadRecord(File file, bb::ReadStatus (*read)(std::string_view, 
 }
 
 std::shared_ptr<GameData> SaveLoadManager::Load() {
-    return ReadRecord(kGame, &SaveFormat::ReadGameData, &FreshGame);
+    std::vector<std::string> rejected;
+    std::shared_ptr<GameData> data = ReadRecord(
+        kGame,
+        [&rejected](std::string_view text, std::shared_ptr<GameData>& out) {
+            return SaveFormat::ReadGameData(text, out, rejected);
+        },
+        &FreshGame);
+    for (const std::string& why : rejected) {
+        bb::Log::Error("Save file {}: {}; using no saved position, as for a new game", PathOf(kGame).string(),
+                       why);
+    }
+    return data;
 }
 
 std::shared_ptr<PlayerData> SaveLoadManager::LoadPlayer() {
-    return ReadRecord(kPlayer, &SaveFormat::ReadPlayerData, &FreshPlayer);
+    return ReadRecord(
+        kPlayer,
+        [](std::string_view text, std::shared_ptr<PlayerData>& out) {
+            return SaveFormat::ReadPlayerData(text, out);
+        },
+        &FreshPlayer);
 }
 
 std::shared_ptr<SettingData> SaveLoadManager::LoadSetting() {
-    return ReadRecord(kSetting, &SaveFormat::ReadSettingData, &FreshSetting);
+    return ReadRecord(
+        kSetting,
+        [](std::string_view text, std::shared_ptr<SettingData>& out) {
+            return SaveFormat::ReadSettingData(text, out);
+        },
+        &FreshSetting);
 }
 
 // ---- writing -----------------------------------------------------------------------------------

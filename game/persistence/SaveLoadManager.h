@@ -85,10 +85,9 @@ private:
     std::filesystem::path PathOf(File file) const;
     // The record `file` holds, or a fresh one if it is missing, unreadable or damaged (the last
     // two are logged; a damaged file is moved aside).
-    template <class Record>
-    std::shared_ptr<Record> ReadRecord(File file,
-                                       bb::ReadStatus (*read)(std::string_view, std::shared_ptr<Record>&),
-                                       std::shared_ptr<Record> (*fresh)());
+    // `read(text, record)` reads the text as SaveFormat's functions do.
+    template <class Record, class Read>
+    std::shared_ptr<Record> ReadRecord(File file, Read read, std::shared_ptr<Record> (*fresh)());
     void WriteRecord(File file, std::string text);
 
     std::shared_ptr<GameData> m_gameData = std::make_shared<GameData>();

@@ -21,6 +21,7 @@
 #include "game/ui/UIManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 
 namespace game {
@@ -134,7 +135,9 @@ void Role::Die() {
     }
     if (auto* animation = GetComponent<PlayerAnimation>()) animation->PlayDie();
     if (!IsClone()) StartRespawnTransition();
-    if (saves != nullptr) saves->playerData().DieCount += 1;
+    // Saturates: a save edited to the largest count must not overflow on the next death.
+    if (saves != nullptr && saves->playerData().DieCount < std::numeric_limits<int>::max())
+        saves->playerData().DieCount += 1;
 }
 
 void Role::SetBodyAlive(bb::SceneObject& body, bool alive) {

@@ -1,6 +1,7 @@
 #include "game/ui/MenuUI.h"
 
 #include "engine/core/Engine.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/Log.h"
 #include "engine/io/Preferences.h"
 #include "engine/platform/JavaBridge.h"
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 namespace game {
 
@@ -27,6 +30,17 @@ void PlayClick() {
 
 void SetActive(const bb::Ref<bb::SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
+}
+
+// A saved game is there when the preferences say so or a game or player save file is in the data
+// folder: damaged or missing preferences alone must not turn New game into a silent wipe.
+bool SavedGameExists() {
+    if (bb::Preferences::GetInt(MenuUI::kFirstGameKey, 0) > 0) return true;
+    const std::filesystem::path folder = bb::DataFolder::Path();
+    if (folder.empty()) return false;
+    std::error_code ec;
+    return std::filesystem::exists(folder / SaveLoadManager::kGameFileName, ec) ||
+           std::filesystem::exists(folder / SaveLoadManager::kPlayerFileName, ec);
 }
 
 bool ReportsSuccess(std::string text) {
@@ -65,7 +79,7 @@ void MenuUI::Start() {
         bb::Log::Exception("{}", e.what());
         return;
     }
-    SetActive(continueButton, bb::Preferences::GetInt(kFirstGameKey, 0) != 0);
+    SetActive(continueButton, SavedGameExists());
     if (!bb::Platform::IsPhone() || isLogin) {
         OpenMenu();
     } else {
@@ -131,7 +145,7 @@ void MenuUI::ContinueClick() {
 }
 
 void MenuUI::StartClick() {
-    if (bb::Preferences::GetInt(kFirstGameKey, 0) <= 0) {
+    if (!SavedGameExists()) {
         ResetGame();
     } else if (auto* ui = UIManager::Instance()) {
         bb::Ref<MenuUI> self(this);

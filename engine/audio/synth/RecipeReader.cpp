@@ -216,6 +216,25 @@ void ReadOrder(const Reader& order, ClipRecipe& r, const std::map<std::string, i
     });
 }
 
+// Fails a clip whose patterns would last longer than RecipeReader::kMaxClipSeconds: its samples are
+// made in memory at start-up, and a repeated order or a huge pattern could ask for gigabytes (a
+// layer is at most two minutes by its own limits).
+void CheckLength(const Reader& j, const ClipRecipe& r) {
+    const double stepSeconds = 60.0 / (static_cast<double>(r.tempo) * r.stepsPerBeat);
+    const auto tooLong = [](double seconds) { return seconds > RecipeReader::kMaxClipSeconds; };
+    const auto fail = [](const Reader& at, double seconds) {
+        at.Fail(fmt::format("the clip would last {:.0f} s; at most {:.0f} s", seconds,
+                            RecipeReader::kMaxClipSeconds));
+    };
+    for (const SynthPattern& p : r.patterns) {
+        if (tooLong(p.steps * stepSeconds)) fail(j["patterns"][p.name], p.steps * stepSeconds);
+    }
+    double ordered = 0;
+    for (int index : r.order)
+        ordered += r.patterns[static_cast<std::size_t>(index)].steps * stepSeconds;
+    if (tooLong(ordered)) fail(j["order"], ordered);
+}
+
 ClipRecipe ReadClip(const Reader& j, const Instruments& shared) {
     ClipRecipe r;
     r.name = j["name"].String();
@@ -242,6 +261,7 @@ ClipRecipe ReadClip(const Reader& j, const Instruments& shared) {
         j["patterns"].Fail("the clip makes no sound: give patterns and an order, or layers");
     }
     if (j.Has("echo")) ReadEcho(j["echo"], r, 60.0f / (r.tempo * static_cast<float>(r.stepsPerBeat)));
+    CheckLength(j, r);
     return r;
 }
 

@@ -19,6 +19,10 @@ struct RecipeSet {
 
 class RecipeReader {
 public:
+    // The longest clip a recipe may make (its samples are made in memory at start-up); a longer
+    // one is left out with an error. The game's longest music is under half a minute.
+    static constexpr double kMaxClipSeconds = 120;
+
     // Reads recipes from JSON `text`; `source` names it in the errors.
     static RecipeSet Parse(std::string_view text, const std::string& source);
     // Reads the recipe file `file`.

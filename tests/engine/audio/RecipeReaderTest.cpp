@@ -86,6 +86,13 @@ TEST(RecipeReader, ABadClipIsLeftOutWithItsNameAndFieldWhileTheOthersStay) {
         {R"({"name": "c", "layers": [{"like": "ghost"}]})", R"(no instrument named "ghost")"},
         {R"({"name": "Bad Name", "layers": [{}]})", "clips[0]: expected an object with a \"name\""},
         {R"({"name": "../etc", "layers": [{}]})", "clips[0]: expected an object with a \"name\""},
+        // Made in memory at start-up: a clip is at most two minutes long.
+        {R"({"name": "c", "tempo": 20, "stepsPerBeat": 1, "instruments": {"lead": {}},
+             "patterns": {"p": {"lead": "x x x x x x x x x x x x x x x x"}}, "order": ["p", "p", "p"]})",
+         R"(field "order": the clip would last 144 s; at most 120 s)"},
+        {R"({"name": "c", "tempo": 20, "stepsPerBeat": 1, "instruments": {"lead": {}},
+             "patterns": {"p": {"lead": "x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x x"}}, "order": ["p"]})",
+         R"(field "patterns.p": the clip would last 123 s; at most 120 s)"},
     };
     for (const auto& c : cases) {
         const std::string text =
