@@ -115,9 +115,12 @@ TEST_F(HostileData, DeeplyNestedFilesAreDamagedNotACrash) {
     std::string clips = ReadFile(dir / "assets" / "audio" / "clips.json");
     clips.insert(clips.find('{') + 1, "\"deep\": " + deep + ",");
     WriteText(dir / "assets" / "audio" / "clips.json", clips);
+    // Headless, the clips are read when a sound is first played: Enter on the menu plays the click.
+    WriteText(dir / "input.txt", "10 key_down return\n11 key_up return\n");
     const auto r =
-        RunProgram("--headless --dt 0.0166667 --frames 5 --assets " + (dir / "assets").string() +
-                       " --data-dir " + (dir / "data").string() + " --log-file " + (dir / "log.txt").string(),
+        RunProgram("--headless --dt 0.0166667 --frames 30 --input " + (dir / "input.txt").string() +
+                       " --assets " + (dir / "assets").string() + " --data-dir " + (dir / "data").string() +
+                       " --log-file " + (dir / "log.txt").string(),
                    dir);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string log = ReadFile(dir / "log.txt");
