@@ -23,14 +23,7 @@ class HostileData : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         saved = e2e::TestFolder("hostile-data-saved-" + std::to_string(::getpid()));
-        std::multimap<int, std::string> events = {{10, "key_down return"}, {12, "key_up return"},
-                                                  {130, "key_down right"}, {277, "key_down space"},
-                                                  {289, "key_up space"},   {530, "key_up right"}};
-        WriteText(saved / "input.txt", e2e::PlayScript(std::move(events), 640));
-        const auto r =
-            RunProgram("--headless --dt 0.0166667 --frames 640 --input " + (saved / "input.txt").string() +
-                           " --data-dir " + (saved / "data").string(),
-                       saved);
+        const auto r = e2e::PlayAGameInProgress(saved, 530);
         ASSERT_EQ(r.exitCode, 0) << r.err;
         ASSERT_EQ(nlohmann::json::parse(ReadFile(saved / "data" / "dataPlayer.sav"))["DieCount"], 1);
     }

@@ -46,14 +46,7 @@ class IoFaults : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         good = e2e::TestFolder("io-faults-good-" + std::to_string(::getpid()));
-        std::multimap<int, std::string> events = {{10, "key_down return"}, {12, "key_up return"},
-                                                  {130, "key_down right"}, {277, "key_down space"},
-                                                  {289, "key_up space"},   {440, "key_up right"}};
-        WriteText(good / "new-game.txt", e2e::PlayScript(std::move(events), 640));
-        const auto r =
-            RunProgram("--headless --dt 0.0166667 --frames 640 --input " + (good / "new-game.txt").string() +
-                           " --data-dir " + (good / "data").string(),
-                       good);
+        const auto r = e2e::PlayAGameInProgress(good, 440);
         ASSERT_EQ(r.exitCode, 0) << r.err;
         for (const char* f : kSaveFiles)
             ASSERT_TRUE(fs::exists(good / "data" / f)) << f;

@@ -88,4 +88,16 @@ inline void WriteText(const std::filesystem::path& p, const std::string& text) {
     std::ofstream(p) << text;
 }
 
+// A data folder (`folder`/data) holding a game in progress: New game, then walking right into
+// Level2 (jumping its gap) until frame `stopWalking`, 640 frames in all.
+inline RunResult PlayAGameInProgress(const std::filesystem::path& folder, int stopWalking) {
+    std::multimap<int, std::string> events = {{10, "key_down return"}, {12, "key_up return"},
+                                              {130, "key_down right"}, {277, "key_down space"},
+                                              {289, "key_up space"},   {stopWalking, "key_up right"}};
+    WriteText(folder / "new-game.txt", PlayScript(std::move(events), 640));
+    return RunProgram("--headless --dt 0.0166667 --frames 640 --input " + (folder / "new-game.txt").string() +
+                          " --data-dir " + (folder / "data").string(),
+                      folder);
+}
+
 } // namespace e2e
