@@ -185,10 +185,13 @@ TEST(HudWindow, TheActiveIconDraggedOntoTeleportPutsItOnF) {
     const int before = TeleportAttempts(log);
     std::this_thread::sleep_for(std::chrono::milliseconds(4000)); // longer than its 3 s cooldown
     EXPECT_EQ(TeleportAttempts(log), before) << "an Active teleport no longer fires by itself";
-    window.Key("f");
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (TeleportAttempts(log) == before && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // F until it fires: its cooldown runs on game time, which a slow machine (a sanitizer build, a
+    // software renderer) stretches; once it fired, the cooldown keeps a second press from firing.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    while (TeleportAttempts(log) == before && std::chrono::steady_clock::now() < end) {
+        window.Key("f");
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
     EXPECT_EQ(TeleportAttempts(log), before + 1) << e2e::ReadFile(log);
     EXPECT_EQ(window.Quit(), 0) << e2e::ReadFile(log);
 }
