@@ -74,8 +74,15 @@ void Visit(SceneObject& object, const Canvas* root, const Canvas* nearest, UiFra
 
 const UiFrame& CurrentUi(Engine& engine) {
     UiCache& cache = engine.Slot<UiCache>();
-    const UiKey key = KeyOf(engine, cache.frame.roots);
-    if (cache.built && key == cache.key) return cache.frame;
+    // The lists' versions first: while they are unchanged the cached roots still live, and only
+    // then may their sorting orders be read (a destroyed canvas has left its list, so its version
+    // moved on).
+    UiKey key = KeyOf(engine, {});
+    key.rootOrders = cache.key.rootOrders;
+    if (cache.built && key == cache.key) {
+        key = KeyOf(engine, cache.frame.roots);
+        if (key == cache.key) return cache.frame;
+    }
     UiFrame& frame = cache.frame;
     frame = UiFrame{};
     frame.roots = FindRoots(engine);

@@ -297,8 +297,9 @@ TEST_F(ControlButtonTest, ACharacterRemovedWhileOnAPressButtonReleasesIt) {
         Step(2);
         EXPECT_FALSE(button->Pressed()) << "nothing stands on it any more";
         EXPECT_TRUE(Lit(light));
-        for (auto* o : {&button->object(), &light->object(), clone})
+        for (auto* o : {&button->object(), &light->object()})
             engine->Destroy(o);
+        if (!destroyed) engine->Destroy(clone);
         Step();
     }
 }
