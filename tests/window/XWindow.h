@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -138,9 +139,14 @@ private:
 
     void StartGame(const std::string& args) {
         if (display_.empty()) return;
-        gamePid_ = Spawn("env DISPLAY=" + display_ + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " +
-                         std::string(BUGBOUND_BINARY) + " " + args + " >" +
-                         (folder_ / "stdout.txt").string() + " 2>" + (folder_ / "stderr.txt").string());
+        // Under the sanitizers: the libraries behind a window (D-Bus, the GL driver, unloaded at exit)
+        // leak what they keep for the process; the headless tests check the game's own leaks.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string sanitizer = "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":detect_leaks=0 ";
+        gamePid_ =
+            Spawn("env " + sanitizer + "DISPLAY=" + display_ + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " +
+                  std::string(BUGBOUND_BINARY) + " " + args + " >" + (folder_ / "stdout.txt").string() +
+                  " 2>" + (folder_ / "stderr.txt").string());
     }
 
     std::string WaitForWindow() {
