@@ -5,6 +5,8 @@
 #include "engine/core/SceneObject.h"
 
 #include <charconv>
+#include <cmath>
+#include <fmt/format.h>
 
 namespace bb {
 
@@ -22,8 +24,16 @@ void ReadFloats(const JsonReader& j, float* out, std::size_t minCount, std::size
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (!list[i].is_number()) j.Fail("expected numbers only");
-        out[i] = list[i].get<float>();
+        out[i] = SceneNumber(j, list[i]);
     }
+}
+
+float SceneNumber(const JsonReader& j, const Json& value) {
+    if (!value.is_number()) j.Fail("expected a number");
+    const double v = value.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > kMaxSceneNumber)
+        j.Fail(fmt::format("expected a number within +-{:g}, found {}", kMaxSceneNumber, value.dump()));
+    return static_cast<float>(v);
 }
 
 namespace {

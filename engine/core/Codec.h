@@ -69,8 +69,17 @@ template <class T> struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !st
     static constexpr const char* name = "int";
 };
 
+// The largest magnitude a number in a scene may have: positions, sizes, speeds and forces reach
+// physics, which asserts on huge or infinite values (1e39 reads as infinity). Rooms are tens of units.
+inline constexpr double kMaxSceneNumber = 1e6;
+
+// A number of a scene field: finite and within kMaxSceneNumber, else the load fails naming it.
+float SceneNumber(const JsonReader& j, const Json& value);
+
 template <class T> struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-    static void Read(const JsonReader& j, T& v, LoadContext&) { v = j.Number<T>(); }
+    static void Read(const JsonReader& j, T& v, LoadContext&) {
+        v = static_cast<T>(SceneNumber(j, j.json()));
+    }
     static void Remap(T&, const CopyContext&) {}
     static constexpr const char* name = "float";
 };

@@ -2,6 +2,8 @@
 
 #include "engine/core/ProjectSettings.h"
 
+#include <cmath>
+#include <fmt/format.h>
 #include <functional>
 
 namespace bb::internal {
@@ -40,10 +42,18 @@ void ReadLayerSet(const JsonReader& j, const ProjectSettings& project, std::vect
     layers.push_back(layer);
 }
 
+// Beyond this the physics world asserts (1e39 reads as infinity); real gravities are tens of units.
+constexpr double kMaxGravity = 1e6;
+
 Vec2 ReadGravity(const JsonReader& g) {
     const nlohmann::json& j = g.json();
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) {
         g.Fail("expected a list of 2 numbers");
+    }
+    for (const auto& component : j) {
+        const double v = component.get<double>();
+        if (!std::isfinite(v) || std::fabs(v) > kMaxGravity)
+            g.Fail(fmt::format("expected numbers within +-{:g}, found {}", kMaxGravity, component.dump()));
     }
     return {j[0].get<float>(), j[1].get<float>()};
 }

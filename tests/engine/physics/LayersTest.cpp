@@ -165,4 +165,19 @@ TEST(LayerSettings, BadMatrixEntriesAreReportedAndTheRestIsKept) {
     }
 }
 
+TEST(LayerSettings, AGravityPhysicsCannotTakeIsReportedAndTheDefaultStays) {
+    // 1e39 reads as infinity; both would reach the physics world's asserts.
+    for (const char* gravity : {"[0, -1e39]", "[1e30, 0]"}) {
+        TempAssets assets(std::string(R"({"layers": ["Default"], "gravity": )") + gravity + "}");
+        ErrorLog log;
+        Engine engine(assets.Config());
+        auto& physics = engine.AddSystem(std::make_unique<PhysicsSystem>());
+        EXPECT_EQ(physics.gravity(), Vec2(0, -9.81f)) << gravity;
+        ASSERT_EQ(log.lines.size(), 1u) << gravity;
+        EXPECT_NE(log.lines[0].find("project.json: gravity: expected numbers within +-1e+06"),
+                  std::string::npos)
+            << log.lines[0];
+    }
+}
+
 } // namespace
