@@ -69,6 +69,12 @@ void LevelManager::ResetLevel() {
     SaveLoadManager* saves = SaveLoadManager::Instance();
     std::string name = SavedLevelName(saves);
     bb::Log::Info("Reset level: {}", name);
+    // A respawn due after the player left for the menu (Back to menu while the screen was dark): the
+    // chapter and its rooms are gone, and the next game sets its room up itself.
+    if (engine().Find(kLevelsName) == nullptr) {
+        bb::Log::Info("No chapter loaded: no room to reset");
+        return;
+    }
     if (m_currLevel) m_currLevel->SetCameraEnabled(false);
     if (name.empty()) {
         PlayerManager* players = PlayerManager::Instance();

@@ -96,6 +96,17 @@ TEST_F(LevelTest, ResettingWithoutASavedRoomShowsLevel1AndPutsTheCharacterAtTheM
     EXPECT_FALSE(CameraOn("Level3"));
 }
 
+TEST_F(LevelTest, ARespawnDueAfterTheChapterWasLeftForTheMenuResetsNothingAndReportsNoError) {
+    Begin("Level2");
+    engine->UnloadSceneAsync("Chapter1"); // Back to menu while the death transition ran
+    Step(2);
+    ASSERT_EQ(engine->Find("Levels"), nullptr);
+    levels->ResetLevel();
+    EXPECT_EQ(Count(bb::LogLevel::Error, ""), 0);
+    EXPECT_EQ(Count(bb::LogLevel::Warning, ""), 0);
+    EXPECT_EQ(Count(bb::LogLevel::Info, "No chapter loaded"), 1);
+}
+
 TEST_F(LevelTest, OnlyCameraActivationsAfterTheFirstFreezeTimeForHalfASecondOfRealTime) {
     Begin();
     cameras->ActivatedCamera();
