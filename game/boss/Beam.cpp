@@ -75,18 +75,22 @@ float Beam::Show() {
     return earlyWarning + duration + 2 * dofadeTime;
 }
 
+bb::Tween Beam::Sweep(float bb::Vec3::*axis, float to) {
+    bb::Transform* t = &transform();
+    return bb::TweenManager::Of(engine()).To([t, axis] { return t->position().*axis; },
+                                             [t, axis](float value) {
+                                                 bb::Vec3 p = t->position();
+                                                 p.*axis = value;
+                                                 t->SetPosition(p);
+                                             },
+                                             to, duration);
+}
+
 float Beam::MoveX(float to) {
     BeginAttack();
     bb::TweenManager& tweens = bb::TweenManager::Of(engine());
     bb::Ref<Beam> self(this);
-    bb::Transform* t = &transform();
-    bb::Tween sweep = tweens.To([t] { return t->position().x; },
-                                [t](float x) {
-                                    bb::Vec3 p = t->position();
-                                    p.x = x;
-                                    t->SetPosition(p);
-                                },
-                                to, duration);
+    bb::Tween sweep = Sweep(&bb::Vec3::x, to);
     m_sequenceMoveX = tweens.CreateSequence()
                           .Append(Fade(kWarningAlpha, kSnapSeconds))
                           .AppendInterval(earlyWarning)
@@ -113,14 +117,7 @@ float Beam::MoveY(float to) {
     BeginAttack();
     bb::TweenManager& tweens = bb::TweenManager::Of(engine());
     bb::Ref<Beam> self(this);
-    bb::Transform* t = &transform();
-    bb::Tween sweep = tweens.To([t] { return t->position().y; },
-                                [t](float y) {
-                                    bb::Vec3 p = t->position();
-                                    p.y = y;
-                                    t->SetPosition(p);
-                                },
-                                to, duration);
+    bb::Tween sweep = Sweep(&bb::Vec3::y, to);
     m_sequenceMoveY = tweens.CreateSequence()
                           .Append(Fade(kFaintWarningAlpha, kSnapSeconds))
                           .AppendInterval(earlyWarning)

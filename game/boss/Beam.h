@@ -60,6 +60,8 @@ private:
     void SetLethal(bool lethal);
     void SetAlpha(float a);
     bb::Tween Fade(float to, float seconds);
+    // The beam's world position along one axis (&Vec3::x or &Vec3::y) to `to` over `duration`.
+    bb::Tween Sweep(float bb::Vec3::*axis, float to);
     // Ends the stand-alone fades, so that none of them writes over the next attack's look.
     void KillLooseFades();
     void RecordHomeOnce();
