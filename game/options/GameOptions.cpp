@@ -30,7 +30,9 @@ void OptionsChanged() {
         ids.push_back(id);
     for (int id : ids) {
         auto it = TheListeners().byId.find(id);
-        if (it != TheListeners().byId.end()) it->second();
+        if (it == TheListeners().byId.end()) continue;
+        const std::function<void()> listener = it->second; // it may remove itself while it runs
+        listener();
     }
 }
 
