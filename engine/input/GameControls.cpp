@@ -108,6 +108,10 @@ bool GameControls::GetButtonDown(std::string_view name) const {
     const ButtonState* button = FindButton(name);
     return button && !m_suppressed && button->down;
 }
+bool GameControls::GetButtonDownUnsuppressed(std::string_view name) const {
+    const ButtonState* button = FindButton(name);
+    return button && button->down;
+}
 bool GameControls::GetButtonUp(std::string_view name) const {
     const ButtonState* button = FindButton(name);
     return button && !m_suppressed && button->up;

@@ -46,6 +46,9 @@ public:
     // that owns the keys for a while); they keep following the devices underneath, and keys and
     // mouse buttons read as ever.
     void SetSuppressed(bool suppressed) { m_suppressed = suppressed; }
+    // A named button that went down this frame, even while suppressed: for the panel that owns the
+    // keys (its confirm and back) and for what must always reach it (the settings key).
+    bool GetButtonDownUnsuppressed(std::string_view name) const;
     bool suppressed() const { return m_suppressed; }
 
     // A key, counting its stand-ins.

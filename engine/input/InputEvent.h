@@ -20,7 +20,9 @@ enum class InputEventType {
     PadButtonDown,
     PadButtonUp,
     PadAxis,
-    Quit
+    Quit,
+    PadAdded,  // the pad in use was connected (the first pad, or the next one after a removal)
+    PadRemoved // the pad in use was disconnected: its buttons and axes are released
 };
 
 struct InputEvent {

@@ -42,7 +42,7 @@ constexpr ArgRule kId{Arg::TouchId, "ID"};
 constexpr ArgRule kNone{Arg::X, ""};
 
 // In InputEventType order, so that the table can be indexed by type.
-constexpr std::array<EventSyntax, 13> kSyntax = {{
+constexpr std::array<EventSyntax, 15> kSyntax = {{
     {InputEventType::KeyDown, "key_down", {kName, kNone, kNone}, 1},
     {InputEventType::KeyUp, "key_up", {kName, kNone, kNone}, 1},
     {InputEventType::MouseMove, "mouse_move", {kX, kY, kNone}, 2},
@@ -56,6 +56,8 @@ constexpr std::array<EventSyntax, 13> kSyntax = {{
     {InputEventType::PadButtonUp, "pad_button_up", {kPadName, kNone, kNone}, 1},
     {InputEventType::PadAxis, "pad_axis", {kAxisName, kValue, kNone}, 2},
     {InputEventType::Quit, "quit", {kNone, kNone, kNone}, 0},
+    {InputEventType::PadAdded, "pad_added", {kNone, kNone, kNone}, 0},
+    {InputEventType::PadRemoved, "pad_removed", {kNone, kNone, kNone}, 0},
 }};
 
 constexpr bool TableFollowsTypeOrder() {

@@ -46,6 +46,7 @@ void InputState::BeginFrame() {
         t.phase = TouchPhase::Stationary;
     m_scroll = 0;
     m_anyDown = false;
+    m_padAdded = m_padRemoved = false;
 }
 
 void InputState::Apply(const InputEvent& event) {
@@ -105,6 +106,19 @@ void InputState::Apply(const InputEvent& event) {
     }
     case InputEventType::Quit:
         m_quit = true;
+        break;
+    case InputEventType::PadAdded:
+        m_padConnected = true;
+        m_padAdded = true;
+        break;
+    case InputEventType::PadRemoved:
+        // A pad pulled out mid-press sends no releases: nothing it held may stay held.
+        for (Buttons& b : m_pad) {
+            if (b.held) b.Release();
+        }
+        m_axes.fill(0.0f);
+        m_padConnected = false;
+        m_padRemoved = true;
         break;
     }
 }
@@ -178,6 +192,14 @@ bool InputState::GetPadButtonDown(std::string_view name) const {
 bool InputState::GetPadButtonUp(std::string_view name) const {
     const int i = internal::PadButtonIndex(name);
     return i >= 0 && m_pad[i].up;
+}
+
+std::vector<std::string> InputState::PadButtonsDown() const {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < m_pad.size(); ++i) {
+        if (m_pad[i].down) names.emplace_back(internal::kPadButtonNames[i]);
+    }
+    return names;
 }
 
 float InputState::GetPadAxis(std::string_view name) const {

@@ -41,6 +41,8 @@ public:
     bool GetKeyDown(std::string_view name) const;
     // True if the key went up this frame.
     bool GetKeyUp(std::string_view name) const;
+    // The keys that went down this frame, in the order they did (a panel waiting for any key).
+    const std::vector<std::string>& KeysDown() const { return m_keysDown; }
 
     // ---- mouse: buttons 0 left, 1 right, 2 middle; any other index reads false --------------------
     // The last mouse position in screen pixels (origin bottom-left, y up); (0, 0) before any move.
@@ -71,8 +73,16 @@ public:
     bool GetPadButtonDown(std::string_view name) const;
     // True if the pad button went up this frame.
     bool GetPadButtonUp(std::string_view name) const;
+    // The names of the pad buttons that went down this frame, in the docs' order.
+    std::vector<std::string> PadButtonsDown() const;
     // The axis's last value, -1..1 (triggers 0..1); 0 before any event and for unknown names.
     float GetPadAxis(std::string_view name) const;
+
+    // True while a pad is connected (after a pad_added, until a pad_removed).
+    bool PadConnected() const { return m_padConnected; }
+    // True if the pad in use was connected / disconnected this frame.
+    bool PadAdded() const { return m_padAdded; }
+    bool PadRemoved() const { return m_padRemoved; }
 
     // ---- the rest --------------------------------------------------------------------------------
     // True if a key, a mouse button, a pad button or a touch went down this frame.
@@ -105,6 +115,8 @@ private:
     float m_scroll = 0;
     bool m_anyDown = false;
     bool m_quit = false;
+    bool m_padConnected = false;
+    bool m_padAdded = false, m_padRemoved = false;
 };
 
 } // namespace bb

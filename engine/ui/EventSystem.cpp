@@ -316,8 +316,15 @@ void EventSystem::Navigate(Engine& engine, const InputState& input) {
         ordered.push_back(entry.selectable);
     UpdateFocus(ordered);
 
-    const std::optional<MoveDirection> move = internal::ReadMove(input, m_stickLatch);
-    const bool submit = internal::ReadSubmit(input);
+    std::optional<MoveDirection> move = internal::ReadMove(input, m_stickLatch);
+    bool submit = m_submitInputs.empty()
+                      ? internal::ReadSubmit(input)
+                      : std::any_of(m_submitInputs.begin(), m_submitInputs.end(),
+                                    [&](const ControlInput& i) { return i.Down(input); });
+    if (m_navigationPaused) {
+        move.reset();
+        submit = false;
+    }
     if (move || submit) m_navigationActive = true;
     if (move) {
         if (Selectable* from = focused()) {

@@ -16,6 +16,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Handle.h"
+#include "engine/input/ControlBindings.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UiDrawCommand.h"
 
@@ -49,6 +50,11 @@ public:
     // A test for screen points the UI must not take (an immediate-mode window over them); presses
     // there are not delivered.
     void SetPointerFilter(std::function<bool(Vec2)> blocked) { m_blocked = std::move(blocked); }
+    // The inputs that submit the focused widget; empty (the default): Enter, keypad Enter or the
+    // pad's A. A game with rebindable controls sets its own.
+    void SetSubmitInputs(std::vector<ControlInput> inputs) { m_submitInputs = std::move(inputs); }
+    // While paused, navigation neither moves the focus nor submits (a panel waiting for a key).
+    void SetNavigationPaused(bool paused) { m_navigationPaused = paused; }
     // Pixels a pressed pointer must move before a drag begins.
     float dragThreshold = 10;
 
@@ -107,6 +113,8 @@ private:
     std::vector<Handle> m_lastVisible; // selectables navigable last frame
     bool m_navigationActive = false;
     int m_stickLatch = 0; // the left stick's last direction, so holding it moves once
+    std::vector<ControlInput> m_submitInputs;
+    bool m_navigationPaused = false;
 };
 
 } // namespace bb

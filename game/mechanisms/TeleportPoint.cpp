@@ -4,6 +4,7 @@
 #include "engine/io/Log.h"
 #include "engine/platform/Platform.h"
 #include "game/level/LevelManager.h"
+#include "game/options/GameActions.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/ui/TouchControls.h"
@@ -52,7 +53,7 @@ void TeleportPoint::HideTips() {
 }
 
 bool TeleportPoint::IsDown() {
-    if (!bb::Platform::IsPhone()) return _canKeyF && bb::Input::GetKeyDown("e");
+    if (!bb::Platform::IsPhone()) return _canKeyF && GameActions::Down(GameActions::kTeleport);
     TouchControls& touch = TouchControls::Current();
     if (!touch.TouchDown()) return false;
     touch.ClearTouchDown();

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
+#include "game/options/GameActions.h"
 #include "game/ui/UIManager.h"
 
 #include <cmath>
@@ -59,7 +60,7 @@ int MinimapKeyboard::ZoomInput() const {
 void MinimapKeyboard::Update() {
     MiniMapClickDrag* map = Map();
     if (map == nullptr || !map->miniMapCam || DialogOpen()) return;
-    if (Pressed({}, "b")) {
+    if (GameActions::DownAlways(GameActions::kBack)) {
         if (UIManager* ui = UIManager::Instance()) ui->HideMinimapUI();
         return;
     }
@@ -70,7 +71,7 @@ void MinimapKeyboard::Update() {
     }
     if (const int zoom = ZoomInput(); zoom != 0)
         map->Zoom(static_cast<float>(zoom) * zoomStep / map->zoomSpeed);
-    if (Pressed({"return", "keypad_enter"}, "a")) {
+    if (GameActions::DownAlways(GameActions::kConfirm)) {
         map->SelectAt(map->renderTextureResolution * 0.5f);
     }
 }

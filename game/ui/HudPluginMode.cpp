@@ -1,10 +1,12 @@
 #include "game/ui/HudPluginMode.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/GameControls.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/options/GameActions.h"
 #include "game/ui/MainDragBtnUI.h"
 #include "game/ui/MainDragBtnUIIcon.h"
 #include "game/ui/MainUI.h"
@@ -24,8 +26,10 @@ bool OpenPressed() {
 }
 
 bool ConfirmPressed() {
-    return bb::Input::GetKeyDown("return") || bb::Input::GetKeyDown("keypad_enter") ||
-           bb::Input::GetKeyDown("space") || PadDown("a");
+    // The controls are suppressed in the mode, so the jump key is free to drop an icon as well.
+    const bb::GameControls* controls = bb::Input::Controls();
+    return GameActions::DownAlways(GameActions::kConfirm) ||
+           (controls != nullptr && controls->GetButtonDownUnsuppressed(GameActions::kJump));
 }
 
 // -1, +1 or 0: up and left go back, down and right go on.
@@ -124,7 +128,7 @@ void HudPluginMode::Update() {
         if (OpenPressed()) Open();
         return;
     }
-    if (OpenPressed() || PadDown("b") || PanelUp(hud())) {
+    if (OpenPressed() || GameActions::DownAlways(GameActions::kBack) || PanelUp(hud())) {
         Leave();
     } else if (ConfirmPressed()) {
         Confirm();

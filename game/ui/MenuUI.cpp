@@ -13,6 +13,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/scene/SceneChangeManager.h"
 #include "game/ui/AndroidInteraction.h"
+#include "game/ui/OptionsUI.h"
 #include "game/ui/UIManager.h"
 
 #include <algorithm>
@@ -60,7 +61,8 @@ void MenuUI::Describe(bb::TypeInfo<MenuUI>& t) {
         .Op("ContinueClick", &MenuUI::ContinueClick)
         .Op("StartClick", &MenuUI::StartClick)
         .Op("ExitClick", &MenuUI::ExitClick)
-        .Op("SettingClick", &MenuUI::SettingClick);
+        .Op("SettingClick", &MenuUI::SettingClick)
+        .Op("OptionsClick", &MenuUI::OptionsClick);
 }
 
 void MenuUI::CallBridge(const char* method) {
@@ -178,6 +180,10 @@ void MenuUI::ExitClick() {
         ui->ShowDialogUI(
             "退出游戏？", [e] { e->RequestQuit(); }, nullptr);
     PlayClick();
+}
+
+void MenuUI::OptionsClick() {
+    if (OptionsUI* options = OptionsUI::Find()) options->Show();
 }
 
 void MenuUI::SettingClick() {

@@ -42,6 +42,8 @@ public:
     void ExitClick();
     // The settings panel in its menu form.
     void SettingClick();
+    // The Options page over the menu.
+    void OptionsClick();
 
     static void Describe(bb::TypeInfo<MenuUI>& t);
 

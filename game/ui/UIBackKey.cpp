@@ -2,8 +2,11 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
+#include "engine/io/Log.h"
+#include "game/options/GameActions.h"
 #include "game/ui/HudPluginMode.h"
 #include "game/ui/MainUI.h"
+#include "game/ui/OptionsUI.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -14,7 +17,19 @@ void UIBackKey::Describe(bb::TypeInfo<UIBackKey>& t) {
 
 void UIBackKey::Update() {
     const bb::InputState* state = bb::Input::State();
-    if (bb::Input::GetKeyDown("escape") || (state != nullptr && state->GetPadButtonDown("start"))) Press();
+    if (state != nullptr && state->PadRemoved()) PadLost();
+    // The Options page reads its own keys while shown (a wait for a new key takes them all).
+    if (const OptionsUI* options = OptionsUI::Find(); options != nullptr && options->isShown()) return;
+    if (GameActions::DownAlways(GameActions::kSettings)) Press();
+}
+
+void UIBackKey::PadLost() {
+    // The game does not pause; the open panel shows the player that their pad is gone.
+    UIManager* ui = UIManager::Instance();
+    auto* hud = ui != nullptr ? dynamic_cast<MainUI*>(ui->mainUI.get()) : nullptr;
+    if (hud == nullptr || !hud->object().activeInHierarchy() || !hud->settingUI || hud->settingUI->isShown()) return;
+    bb::Log::Info("Gamepad disconnected in play: settings opened");
+    hud->ShowSetting(true);
 }
 
 void UIBackKey::Press() {

@@ -14,6 +14,10 @@ SdlInputSource::SdlInputSource(SdlWindow* window) : m_window(window) {
     }
 }
 
+SdlInputSource::~SdlInputSource() {
+    if (m_pad) SDL_GameControllerClose(m_pad);
+}
+
 void SdlInputSource::Poll(std::vector<InputEvent>& out) {
     SDL_Event event;
     while (SDL_PollEvent(&event))
@@ -43,11 +47,7 @@ void SdlInputSource::Handle(const SDL_Event& event, std::vector<InputEvent>& out
             return;
         }
     }
-    if (event.type == SDL_CONTROLLERDEVICEADDED) {
-        if (!SDL_GameControllerOpen(event.cdevice.which))
-            Log::Warning("Cannot open gamepad: {}", SDL_GetError());
-        return;
-    }
+    if (HandleDevice(event, out) || FromOtherPad(event)) return;
     // Mouse positions come in window points; the game works in output pixels.
     IntSize points = m_window ? m_window->pointSize() : IntSize{Screen::width(), Screen::height()};
     if (points.width <= 0 || points.height <= 0) points = {Screen::width(), Screen::height()};
@@ -68,6 +68,72 @@ void SdlInputSource::Handle(const SDL_Event& event, std::vector<InputEvent>& out
         m_touch.Translate(*e, out);
     } else {
         out.push_back(std::move(*e));
+    }
+}
+
+// ---- gamepads ------------------------------------------------------------------------------------
+
+namespace {
+InputEvent PadEvent(InputEventType type) {
+    InputEvent e;
+    e.type = type;
+    return e;
+}
+} // namespace
+
+bool SdlInputSource::OpenPad(int index) {
+    SDL_GameController* pad = SDL_GameControllerOpen(index);
+    if (!pad) {
+        Log::Warning("Cannot open gamepad: {}", SDL_GetError());
+        return false;
+    }
+    m_pad = pad;
+    m_padId = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    const char* name = SDL_GameControllerName(pad);
+    Log::Info("Gamepad connected: {}", name ? name : "unnamed");
+    return true;
+}
+
+bool SdlInputSource::OpenNextPad() {
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (SDL_IsGameController(i) && SDL_JoystickGetDeviceInstanceID(i) != m_padId && OpenPad(i)) return true;
+    }
+    return false;
+}
+
+bool SdlInputSource::HandleDevice(const SDL_Event& event, std::vector<InputEvent>& out) {
+    if (event.type == SDL_CONTROLLERDEVICEADDED) {
+        // `which` is a device index here; a second pad waits until the first is gone.
+        if (!m_pad && OpenPad(event.cdevice.which)) out.push_back(PadEvent(InputEventType::PadAdded));
+        return true;
+    }
+    if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+        // `which` is an instance id here.
+        if (!m_pad || event.cdevice.which != m_padId) return true;
+        SDL_GameControllerClose(m_pad);
+        m_pad = nullptr;
+        Log::Info("Gamepad disconnected");
+        out.push_back(PadEvent(InputEventType::PadRemoved));
+        // m_padId still names the removed pad, which SDL may list until this event is handled.
+        if (OpenNextPad()) {
+            out.push_back(PadEvent(InputEventType::PadAdded));
+        } else {
+            m_padId = -1;
+        }
+        return true;
+    }
+    return event.type == SDL_CONTROLLERDEVICEREMAPPED;
+}
+
+bool SdlInputSource::FromOtherPad(const SDL_Event& event) const {
+    switch (event.type) {
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        return event.cbutton.which != m_padId;
+    case SDL_CONTROLLERAXISMOTION:
+        return event.caxis.which != m_padId;
+    default:
+        return false;
     }
 }
 

@@ -5,6 +5,11 @@
 // scaled to pixels). An event hook (the immediate-mode GUI) sees every SDL event first; what it
 // captures (a press or a key over a GUI window) does not reach the game, but releases always do, so
 // nothing stays held. On an emulated phone the mouse acts as one finger (MouseAsTouch).
+//
+// Gamepads come and go while the game runs (SDL's controller device events; SDL's own controller
+// database maps them). One pad is in use, the first connected: its events reach the game, other
+// pads' do not. When it is disconnected the game gets pad_removed, and the next connected pad, if
+// any, is opened in its place (pad_added).
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/MouseAsTouch.h"
@@ -14,6 +19,7 @@
 #include <vector>
 
 union SDL_Event;
+struct _SDL_GameController;
 
 namespace bb {
 
@@ -23,6 +29,10 @@ class SdlInputSource : public InputSource {
 public:
     // `window` must outlive this source (the render device owns it); null: no window keys.
     explicit SdlInputSource(SdlWindow* window);
+    // Closes the pad in use.
+    ~SdlInputSource() override;
+    SdlInputSource(const SdlInputSource&) = delete;
+    SdlInputSource& operator=(const SdlInputSource&) = delete;
     void Poll(std::vector<InputEvent>& out) override;
     // Handles one event (Poll calls it for each; tests call it directly).
     void Handle(const SDL_Event& event, std::vector<InputEvent>& out);
@@ -32,8 +42,22 @@ public:
     // Turns the mouse's left button and moves into touches of finger 0.
     void SetMouseAsTouch(bool on) { m_mouseAsTouch = on; }
 
+    // The SDL instance id of the pad in use, or -1 when none is.
+    int padInstance() const { return m_padId; }
+
 private:
+    // A controller device event: opens or closes the pad in use. True if it was one.
+    bool HandleDevice(const SDL_Event& event, std::vector<InputEvent>& out);
+    // Opens the device at `index` as the pad in use; true on success.
+    bool OpenPad(int index);
+    // Opens the first connected controller other than the one just removed; true if one opened.
+    bool OpenNextPad();
+    // True for a controller event of another pad than the one in use.
+    bool FromOtherPad(const SDL_Event& event) const;
+
     SdlWindow* m_window;
+    _SDL_GameController* m_pad = nullptr;
+    int m_padId = -1;
     SdlInputTranslator m_translator;
     EventHook m_hook;
     MouseAsTouch m_touch;

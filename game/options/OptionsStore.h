@@ -1,0 +1,44 @@
+#pragma once
+// OptionsStore: keeps Options() and options.json in step. On creation it reads the file of the data
+// folder into Options() (defaults when it is missing; a damaged file is kept aside as
+// options.json.corrupt-<n> with an error, and the defaults used) and binds the controls: the
+// project's defaults with the player's rebindings. After every OptionsChanged() it binds them again
+// and writes the file through the engine's file writer. A file that exists but cannot be read is
+// never written over in that run.
+
+#include "engine/input/ControlBindings.h"
+#include "game/framework/SingletonComponent.h"
+
+#include <filesystem>
+
+namespace game {
+
+class OptionsStore : public SingletonComponent<OptionsStore> {
+    BB_COMPONENT(OptionsStore)
+public:
+    // The project's controls, before any rebinding.
+    const bb::ControlBindings& defaults() const { return m_defaults; }
+    // The options file in use; empty without a data folder.
+    const std::filesystem::path& file() const { return m_file; }
+
+    // Reads the file into Options() again and binds the controls (Awake does this).
+    void Load();
+    // Binds the input system's controls and the UI's submit keys from Options().
+    void ApplyBindings();
+
+    static void Describe(bb::TypeInfo<OptionsStore>& t);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Save();
+
+    bb::ControlBindings m_defaults;
+    std::filesystem::path m_file;
+    bool m_writable = true;
+    int m_listener = 0;
+};
+
+} // namespace game
