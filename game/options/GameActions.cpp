@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace game {
 
@@ -131,22 +132,37 @@ bb::ControlBindings GameActions::Apply(const bb::ControlBindings& defaults, cons
 std::string GameActions::Rebind(const GameAction& action, const bb::ControlInput& input,
                                 const bb::ControlBindings& defaults, ActionInputs& changed) {
     std::vector<bb::ControlInput> mine = Current(action, defaults, changed);
-    std::vector<bb::ControlInput> previous; // this slot's inputs before the change
+    // The slot's first input is the one replaced; its alternates (the arrows beside A and D) stay.
+    const auto first = std::find_if(mine.begin(), mine.end(),
+                                    [&](const bb::ControlInput& i) { return IsKeyboard(i) == IsKeyboard(input); });
+    std::optional<bb::ControlInput> previous;
+    if (first != mine.end()) {
+        previous = *first;
+        *first = input;
+    } else {
+        mine.push_back(input);
+    }
+    // An alternate that is the new input itself goes: the slot holds it once.
+    bool seen = false;
     std::erase_if(mine, [&](const bb::ControlInput& i) {
-        if (IsKeyboard(i) != IsKeyboard(input)) return false;
-        previous.push_back(i);
-        return true;
+        if (!Same(i, input)) return false;
+        const bool again = seen;
+        seen = true;
+        return again;
     });
-    mine.push_back(input);
 
     std::string swapped;
     for (const GameAction& other : kActions) {
         if (&other == &action || other.group != action.group) continue;
         std::vector<bb::ControlInput> theirs = Current(other, defaults, changed);
-        if (!Holds(theirs, input)) continue;
-        std::erase_if(theirs, [&](const bb::ControlInput& i) { return Same(i, input); });
-        for (const bb::ControlInput& i : previous) {
-            if (!Same(i, input) && !Holds(theirs, i)) theirs.push_back(i);
+        const auto taken = std::find_if(theirs.begin(), theirs.end(),
+                                        [&](const bb::ControlInput& i) { return Same(i, input); });
+        if (taken == theirs.end()) continue;
+        // A swap: the other action gets the replaced input where the taken one was.
+        if (previous && !Same(*previous, input) && !Holds(theirs, *previous)) {
+            *taken = *previous;
+        } else {
+            theirs.erase(taken);
         }
         Store(other, theirs, defaults, changed);
         swapped = other.name;

@@ -2,9 +2,10 @@
 // GameActions: the game's rebindable actions and what makes each one. The defaults are the project's
 // "controls" (assets/project.json); the player's changes live in GameOptions::bindings, one entry
 // per changed action holding all of its inputs. An action has a keyboard slot (keys and mouse
-// buttons) and a pad slot (pad buttons); a rebinding replaces one slot. Two actions of the same group
-// never share an input: taking another action's input gives that action the inputs this slot had
-// (a swap). Play and menu actions are read in different moments, so they may share one.
+// buttons) and a pad slot (pad buttons); a rebinding replaces the slot's first input (alternates,
+// such as the arrows beside A and D, stay). Two actions of the same group never share an input:
+// taking another action's input gives that action the replaced one (a swap). Play and menu actions
+// are read in different moments, so they may share one.
 
 #include "engine/input/ControlBindings.h"
 
@@ -54,9 +55,9 @@ public:
     // `defaults` with every changed action's inputs put in.
     static bb::ControlBindings Apply(const bb::ControlBindings& defaults, const ActionInputs& changed);
 
-    // Gives `action`'s slot of `input`'s device the single input `input`, in `changed`. The action of
-    // the same group that had `input` gets this slot's previous inputs instead; its name is returned
-    // (empty when there was no conflict). Actions back at their defaults leave `changed`.
+    // Puts `input` in place of the first input of `action`'s slot for `input`'s device, in `changed`.
+    // The action of the same group that had `input` gets the replaced input instead; its name is
+    // returned (empty when there was no conflict). Actions back at their defaults leave `changed`.
     static std::string Rebind(const GameAction& action, const bb::ControlInput& input,
                               const bb::ControlBindings& defaults, ActionInputs& changed);
     // The action's button went down this frame (read as at rest while a panel suppresses the

@@ -105,10 +105,15 @@ void OptionsUI::Hide() {
     if (!m_shown) return;
     EndWait();
     m_shown = false;
+    m_hiddenFrame = bb::Time::frameCount();
     OwnInput(false);
     if (!SettingsShown()) UIManager::SetRootSortingOrder(0);
     object().SetActive(false);
     bb::Log::Info("Options hidden");
+}
+
+bool OptionsUI::ownsKeys() const {
+    return m_shown || m_hiddenFrame == bb::Time::frameCount();
 }
 
 void OptionsUI::BackClick() {

@@ -34,6 +34,8 @@ public:
     void BackClick();
     void ResetClick();
     bool isShown() const { return m_shown; }
+    // Shown, or closed this frame: the key that closed it is no one else's.
+    bool ownsKeys() const;
     // The action whose input is awaited, or nullptr.
     const GameAction* waitingFor() const { return m_waiting; }
     const std::string& status() const { return m_statusText; }
@@ -78,6 +80,7 @@ private:
     const GameAction* m_waiting = nullptr;
     bool m_waitKeyboard = true;
     std::uint64_t m_waitFrame = 0;
+    std::uint64_t m_hiddenFrame = 0;
     bool m_shown = false;
     bool m_built = false;
 };

@@ -19,7 +19,7 @@ void UIBackKey::Update() {
     const bb::InputState* state = bb::Input::State();
     if (state != nullptr && state->PadRemoved()) PadLost();
     // The Options page reads its own keys while shown (a wait for a new key takes them all).
-    if (const OptionsUI* options = OptionsUI::Find(); options != nullptr && options->isShown()) return;
+    if (const OptionsUI* options = OptionsUI::Find(); options != nullptr && options->ownsKeys()) return;
     if (GameActions::DownAlways(GameActions::kSettings)) Press();
 }
 

@@ -1,6 +1,6 @@
 // The game's controls as assets/project.json binds them: the smoothed "Horizontal" from the arrows,
-// A/D, the d-pad and the left stick, "Jump" from Space or the pad's A, and the pad's X, Y and right
-// shoulder standing in for F (ability), E (minimap) and the right mouse button (teleport axis).
+// A/D, the d-pad and the left stick, and one button per action from its key (or mouse button) and
+// its pad button.
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
@@ -46,20 +46,38 @@ TEST_F(GameControlsTest, HorizontalFromKeysPadAndStick) {
     }
 }
 
-TEST_F(GameControlsTest, JumpAndThePadsStandInsForTheAbilityKeysAndTheRightMouseButton) {
-    Play("1 key_down space\n2 key_up space\n2 pad_button_down a\n"
-         "3 pad_button_down x\n3 pad_button_down y\n3 pad_button_down rightshoulder\n");
+TEST_F(GameControlsTest, JumpHeldByEitherDevice) {
+    Play("1 key_down space\n2 key_up space\n2 pad_button_down a\n");
     Frame();
     EXPECT_TRUE(bb::Input::GetButtonDown("Jump"));
     Frame();
     EXPECT_TRUE(bb::Input::GetButtonDown("Jump")) << "the pad's A";
     EXPECT_FALSE(bb::Input::GetButtonUp("Jump")) << "still held by the pad";
-    Frame();
-    EXPECT_TRUE(bb::Input::GetKeyDown("f"));
-    EXPECT_TRUE(bb::Input::GetKeyDown("e"));
-    EXPECT_TRUE(bb::Input::GetMouseButtonDown(1));
-    EXPECT_FALSE(bb::Input::GetMouseButtonDown(0));
     EXPECT_EQ(Count(bb::LogLevel::Error, "Project settings"), 0);
+}
+
+TEST_F(GameControlsTest, EachActionFromItsKeyAndItsPadButton) {
+    struct Case {
+        const char* button;
+        const char* key; // a script event
+        const char* pad;
+    };
+    const Case cases[] = {
+        {"Ability", "key_down f", "pad_button_down x"},
+        {"SwitchAxis", "mouse_down right", "pad_button_down rightshoulder"},
+        {"Teleport", "key_down e", "pad_button_down y"},
+        {"Settings", "key_down escape", "pad_button_down start"},
+        {"Confirm", "key_down return", "pad_button_down a"},
+        {"Back", "key_down backspace", "pad_button_down b"},
+    };
+    for (const Case& c : cases) {
+        for (const char* event : {c.key, c.pad}) {
+            SCOPED_TRACE(std::string(c.button) + ": " + event);
+            Play(("1 " + std::string(event) + "\n").c_str());
+            Frame();
+            EXPECT_TRUE(bb::Input::GetButtonDown(c.button));
+        }
+    }
 }
 
 } // namespace

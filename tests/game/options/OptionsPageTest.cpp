@@ -1,0 +1,175 @@
+// The options in a running game: options.json read at start and written on a change (a damaged one
+// kept aside), the Options page's rebinding with the character following it, its conflict swap and
+// reset, the page owning the keys, and a gamepad coming and going in play.
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/dialogue/DialogueManager.h"
+#include "game/options/GameOptions.h"
+#include "game/options/OptionsFile.h"
+#include "game/options/OptionsStore.h"
+#include "game/ui/HudFixture.h"
+#include "game/ui/OptionsUI.h"
+#include "game/ui/SettingUI.h"
+
+namespace {
+
+using game::Options;
+using game::OptionsUI;
+
+class OptionsPageTest : public gametest::HudFixture {
+protected:
+    OptionsUI& Page() const { return *OptionsUI::Find(); }
+    float PlayerX() const { return game::PlayerManager::Instance()->player->transform().position().x; }
+    // Holds `key` for `frames` frames and returns how far the character went along x.
+    float Walk(const char* key, int frames = 30) {
+        EndConversations();
+        const float from = PlayerX();
+        input->Inject({bb::InputEventType::KeyDown, key});
+        Step(frames);
+        input->Inject({bb::InputEventType::KeyUp, key});
+        Step(20);
+        return PlayerX() - from;
+    }
+    // Starts the wait for a new input on the page and presses `key` (a key or "pad:NAME").
+    void RebindWith(const char* action, bool keyboard, std::string key) {
+        Page().BeginRebind(*game::GameActions::Find(action), keyboard);
+        Step();
+        const bool pad = key.starts_with("pad:");
+        if (pad) key = key.substr(4);
+        input->Inject({pad ? bb::InputEventType::PadButtonDown : bb::InputEventType::KeyDown, key});
+        Step();
+        input->Inject({pad ? bb::InputEventType::PadButtonUp : bb::InputEventType::KeyUp, key});
+        Step();
+    }
+    std::string DataText(const char* name) { return Saved(name); }
+    // Ends the conversations under way (the opening one, one a room starts), so the character can walk.
+    void EndConversations() {
+        for (int i = 0; i < 20 && game::DialogueManager::Instance()->isSpeak; ++i) {
+            game::DialogueManager::Instance()->EndedDialogue();
+            Step(5);
+        }
+        ASSERT_FALSE(game::DialogueManager::Instance()->isSpeak);
+    }
+    void PlayFree() {
+        Play();
+        EndConversations();
+    }
+};
+
+TEST_F(OptionsPageTest, AChangeIsWrittenAndReadAtTheNextStart) {
+    Load();
+    EXPECT_FALSE(SavedExists("options.json")) << "nothing written before a change";
+    Options().invincible = true;
+    Options().bindings["Jump"] = {"key:w", "pad:a"};
+    game::OptionsChanged();
+    const std::string text = Saved("options.json");
+    EXPECT_EQ(text, game::OptionsFile::Write(Options()));
+
+    Options() = game::GameOptions{};
+    Load(); // a new engine on the same data folder: the start
+    EXPECT_TRUE(Options().invincible);
+    EXPECT_EQ(Options().bindings.at("Jump"), (std::vector<std::string>{"key:w", "pad:a"}));
+    input->Inject({bb::InputEventType::KeyDown, "w"});
+    Step();
+    EXPECT_TRUE(bb::Input::GetButtonDown("Jump")) << "the rebinding is applied at start";
+}
+
+TEST_F(OptionsPageTest, ADamagedFileIsKeptAsideAndTheDefaultsUsed) {
+    gametest::WriteText(dataDir / "options.json", "{\"invincible\": \"yes\"}");
+    Options().invincible = true; // left from elsewhere: the start replaces it
+    Load();
+    EXPECT_FALSE(Options().invincible);
+    EXPECT_EQ(Count(bb::LogLevel::Error, "Options file"), 1);
+    EXPECT_EQ(Count(bb::LogLevel::Error, "invincible: expected true or false"), 1);
+    EXPECT_EQ(DataText("options.json.corrupt-1"), "{\"invincible\": \"yes\"}");
+    EXPECT_FALSE(SavedExists("options.json"));
+    Options().showTimer = true;
+    game::OptionsChanged();
+    EXPECT_NE(Saved("options.json").find("\"showTimer\": true"), std::string::npos) << "a fresh file";
+}
+
+TEST_F(OptionsPageTest, SwappingTheWalkKeysTurnsTheCharacterRound) {
+    PlayFree();
+    ASSERT_GT(Walk("d"), 0.5f);
+    Page().Show();
+    Step();
+    RebindWith("WalkRight", true, "a");
+    EXPECT_EQ(Page().status(), "「向右走」已设为 A；原按键已换给「向左走」");
+    EXPECT_EQ(Options().bindings.at("WalkLeft"), (std::vector<std::string>{"key:d", "key:left", "pad:dpleft"}));
+    EXPECT_EQ(Options().bindings.at("WalkRight"), (std::vector<std::string>{"key:a", "key:right", "pad:dpright"}));
+    Page().Hide();
+    Step();
+    EXPECT_GT(Walk("a"), 0.5f) << "A walks right now";
+    EXPECT_LT(Walk("d"), -0.5f) << "and D walks left";
+    EXPECT_NE(Saved("options.json").find("\"WalkRight\""), std::string::npos);
+
+    Page().Show();
+    Step();
+    Page().ResetClick();
+    EXPECT_TRUE(Options().bindings.empty());
+    Page().Hide();
+    Step();
+    EXPECT_GT(Walk("d"), 0.5f) << "back to the defaults";
+}
+
+TEST_F(OptionsPageTest, ThePageOwnsTheKeysAndEscapeCancelsAWaitThenClosesIt) {
+    PlayFree();
+    hud->ShowSetting(true);
+    Step(15);
+    Object("setting-options")->GetComponent<bb::Button>()->Press();
+    Step();
+    ASSERT_TRUE(Page().isShown());
+    EXPECT_NEAR(Walk("d"), 0.0f, 1e-3f) << "no key reaches the character";
+
+    Page().BeginRebind(*game::GameActions::Find("Jump"), false);
+    Step();
+    Tap("escape");
+    EXPECT_EQ(Page().waitingFor(), nullptr);
+    EXPECT_EQ(Page().status(), "已取消");
+    EXPECT_TRUE(Page().isShown()) << "the first Escape ends the wait only";
+    EXPECT_TRUE(Options().bindings.empty());
+    Tap("escape");
+    EXPECT_FALSE(Page().isShown());
+    EXPECT_TRUE(hud->settingUI->isShown()) << "back on the settings panel";
+    EXPECT_GT(Walk("d"), 0.5f) << "the keys are the game's again";
+}
+
+TEST_F(OptionsPageTest, APadButtonRebindsThePadSlotAndSwaps) {
+    Play();
+    Page().Show();
+    Step();
+    RebindWith("Jump", false, "pad:x");
+    EXPECT_EQ(Options().bindings.at("Jump"), (std::vector<std::string>{"key:space", "pad:x"}));
+    EXPECT_EQ(Options().bindings.at("Ability"), (std::vector<std::string>{"key:f", "pad:a"}));
+}
+
+TEST_F(OptionsPageTest, APadPulledOutInPlayOpensTheSettingsAndReleasesItsButtons) {
+    Play();
+    input->Inject({bb::InputEventType::PadAdded, ""});
+    input->Inject({bb::InputEventType::PadButtonDown, "dpright"});
+    Step(10);
+    EXPECT_GT(bb::Input::GetAxis("Horizontal"), 0.0f);
+    const double before = bb::Time::time();
+    input->Inject({bb::InputEventType::PadRemoved, ""});
+    Step();
+    EXPECT_TRUE(hud->settingUI->isShown());
+    EXPECT_EQ(Count(bb::LogLevel::Info, "Gamepad disconnected in play"), 1);
+    Step(10);
+    EXPECT_EQ(bb::Input::GetAxisRaw("Horizontal"), 0.0f) << "the d-pad is not left held";
+    EXPECT_GT(bb::Time::time(), before + 0.1) << "the game does not pause";
+
+    // Plugged in again: its buttons count at once.
+    input->Inject({bb::InputEventType::PadAdded, ""});
+    input->Inject({bb::InputEventType::PadButtonDown, "start"});
+    Step();
+    EXPECT_FALSE(hud->settingUI->isShown()) << "Start closes the panel as ever";
+}
+
+TEST_F(OptionsPageTest, APadPulledOutInTheMenuOpensNothing) {
+    Load();
+    input->Inject({bb::InputEventType::PadRemoved, ""});
+    Step(5);
+    EXPECT_FALSE(hud->settingUI->isShown());
+}
+
+} // namespace
