@@ -30,6 +30,8 @@ TEST(InputScript, ParsesEveryEventKindWithCommentsAndBlankLines) {
                        "7 pad_button_up rightshoulder\n"
                        "7 pad_axis lefttrigger 0.5\n"
                        "7 pad_axis leftx -1\n"
+                       "8 pad_removed\n"
+                       "8 pad_added\n"
                        "9\tquit\r\n"; // tabs and a CRLF ending are whitespace too
     InputScriptResult r = ParseInputScript(text);
     ASSERT_TRUE(r.ok()) << r.error;
@@ -48,6 +50,8 @@ TEST(InputScript, ParsesEveryEventKindWithCommentsAndBlankLines) {
         {7, Ev(T::PadButtonUp, "rightshoulder")},
         {7, Ev(T::PadAxis, "lefttrigger", 0.5f)},
         {7, Ev(T::PadAxis, "leftx", -1)},
+        {8, Ev(T::PadRemoved)},
+        {8, Ev(T::PadAdded)},
         {9, Ev(T::Quit)},
     };
     EXPECT_EQ(r.events, expected);

@@ -18,6 +18,20 @@ void Frame(InputState& s, std::initializer_list<InputEvent> events) {
         s.Apply(e);
 }
 
+TEST(InputState, APadPulledOutReleasesWhatItHeld) {
+    InputState s;
+    Frame(s, {Ev(T::PadAdded), Ev(T::PadButtonDown, "a"), Ev(T::PadAxis, "leftx", -0.8f)});
+    EXPECT_TRUE(s.PadConnected() && s.PadAdded());
+    Frame(s, {Ev(T::PadRemoved)});
+    EXPECT_TRUE(s.PadRemoved());
+    EXPECT_FALSE(s.PadConnected() || s.PadAdded());
+    EXPECT_FALSE(s.GetPadButton("a"));
+    EXPECT_TRUE(s.GetPadButtonUp("a"));
+    EXPECT_EQ(s.GetPadAxis("leftx"), 0.0f);
+    Frame(s, {});
+    EXPECT_FALSE(s.PadRemoved()) << "an edge of one frame";
+}
+
 TEST(InputState, KeyEdgesAndHolding) {
     InputState s;
     Frame(s, {Ev(T::KeyDown, "space")});
