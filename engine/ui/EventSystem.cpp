@@ -317,10 +317,9 @@ void EventSystem::Navigate(Engine& engine, const InputState& input) {
     UpdateFocus(ordered);
 
     std::optional<MoveDirection> move = internal::ReadMove(input, m_stickLatch);
-    bool submit = m_submitInputs.empty()
-                      ? internal::ReadSubmit(input)
-                      : std::any_of(m_submitInputs.begin(), m_submitInputs.end(),
-                                    [&](const ControlInput& i) { return i.Down(input); });
+    bool submit = m_submitInputs.empty() ? internal::ReadSubmit(input)
+                                         : std::any_of(m_submitInputs.begin(), m_submitInputs.end(),
+                                                       [&](const ControlInput& i) { return i.Down(input); });
     if (m_navigationPaused) {
         move.reset();
         submit = false;

@@ -7,7 +7,8 @@ namespace game {
 
 namespace {
 
-constexpr InputLabels::MouseWords kMouseWords = {"left mouse button", "right mouse button", "middle mouse button"};
+constexpr InputLabels::MouseWords kMouseWords = {"left mouse button", "right mouse button",
+                                                 "middle mouse button"};
 
 // The pad's half of a row: its buttons, and the stick for a walk.
 std::string PadCell(const GameAction& action, const bb::ControlBindings& defaults,

@@ -12,7 +12,8 @@ namespace game {
 class ControlsTable {
 public:
     // The lines README.md holds between these two markers, markers excluded.
-    static constexpr const char* kBegin = "<!-- controls: made from assets/project.json, see docs/options.md -->";
+    static constexpr const char* kBegin =
+        "<!-- controls: made from assets/project.json, see docs/options.md -->";
     static constexpr const char* kEnd = "<!-- controls end -->";
 
     // A Markdown table: one row per action, its keyboard and mouse inputs, its pad inputs.

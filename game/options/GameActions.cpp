@@ -26,8 +26,9 @@ constexpr std::array<GameAction, 9> kActions = {{
     {GameActions::kSettings, "设置", "settings; on an open panel: back", ActionGroup::Play, Source::Button,
      "Settings"},
     {GameActions::kConfirm, "菜单确认", "menu: confirm", ActionGroup::Menu, Source::Button, "Confirm"},
-    {GameActions::kBack, "菜单返回", "menu: back (leave the plugin mode, close the minimap or the Options page)",
-     ActionGroup::Menu, Source::Button, "Back"},
+    {GameActions::kBack, "菜单返回",
+     "menu: back (leave the plugin mode, close the minimap or the Options page)", ActionGroup::Menu,
+     Source::Button, "Back"},
 }};
 
 const bb::AxisBinding* FindAxis(const bb::ControlBindings& b, std::string_view name) {
@@ -80,8 +81,9 @@ bool Holds(const std::vector<bb::ControlInput>& inputs, const bb::ControlInput& 
 void Store(const GameAction& action, const std::vector<bb::ControlInput>& inputs,
            const bb::ControlBindings& defaults, ActionInputs& changed) {
     const std::vector<bb::ControlInput> original = GameActions::Defaults(action, defaults);
-    const bool same = original.size() == inputs.size() &&
-                      std::all_of(inputs.begin(), inputs.end(), [&](const auto& i) { return Holds(original, i); });
+    const bool same =
+        original.size() == inputs.size() &&
+        std::all_of(inputs.begin(), inputs.end(), [&](const auto& i) { return Holds(original, i); });
     if (same) {
         changed.erase(action.name);
         return;
@@ -115,7 +117,8 @@ std::vector<bb::ControlInput> GameActions::Defaults(const GameAction& action, co
     return action.source == Source::AxisPositive ? axis->positive : axis->negative;
 }
 
-std::vector<bb::ControlInput> GameActions::Current(const GameAction& action, const bb::ControlBindings& defaults,
+std::vector<bb::ControlInput> GameActions::Current(const GameAction& action,
+                                                   const bb::ControlBindings& defaults,
                                                    const ActionInputs& changed) {
     const auto it = changed.find(action.name);
     return it == changed.end() ? Defaults(action, defaults) : Parse(it->second);
@@ -133,8 +136,9 @@ std::string GameActions::Rebind(const GameAction& action, const bb::ControlInput
                                 const bb::ControlBindings& defaults, ActionInputs& changed) {
     std::vector<bb::ControlInput> mine = Current(action, defaults, changed);
     // The slot's first input is the one replaced; its alternates (the arrows beside A and D) stay.
-    const auto first = std::find_if(mine.begin(), mine.end(),
-                                    [&](const bb::ControlInput& i) { return IsKeyboard(i) == IsKeyboard(input); });
+    const auto first = std::find_if(mine.begin(), mine.end(), [&](const bb::ControlInput& i) {
+        return IsKeyboard(i) == IsKeyboard(input);
+    });
     std::optional<bb::ControlInput> previous;
     if (first != mine.end()) {
         previous = *first;

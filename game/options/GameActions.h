@@ -21,9 +21,9 @@ enum class ActionGroup { Play, Menu };
 
 struct GameAction {
     enum class Source { AxisNegative, AxisPositive, Button };
-    const char* name;    // its key in options.json and its button's name in the controls
-    const char* label;   // what the Options page calls it
-    const char* readme;  // what README.md's controls table calls it
+    const char* name;   // its key in options.json and its button's name in the controls
+    const char* label;  // what the Options page calls it
+    const char* readme; // what README.md's controls table calls it
     ActionGroup group;
     Source source;
     const char* control; // the axis or button of the project's controls that it is
@@ -48,10 +48,11 @@ public:
     static const GameAction* Find(std::string_view name);
 
     // The inputs of `action` in `bindings` (the project's defaults).
-    static std::vector<bb::ControlInput> Defaults(const GameAction& action, const bb::ControlBindings& bindings);
+    static std::vector<bb::ControlInput> Defaults(const GameAction& action,
+                                                  const bb::ControlBindings& bindings);
     // The inputs of `action` now: the player's own when changed, else the defaults.
-    static std::vector<bb::ControlInput> Current(const GameAction& action, const bb::ControlBindings& defaults,
-                                                 const ActionInputs& changed);
+    static std::vector<bb::ControlInput>
+    Current(const GameAction& action, const bb::ControlBindings& defaults, const ActionInputs& changed);
     // `defaults` with every changed action's inputs put in.
     static bb::ControlBindings Apply(const bb::ControlBindings& defaults, const ActionInputs& changed);
 

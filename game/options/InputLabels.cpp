@@ -11,9 +11,16 @@ namespace {
 
 std::string KeyName(const std::string& name) {
     static constexpr std::pair<std::string_view, std::string_view> kSpecial[] = {
-        {"return", "Enter"}, {"keypad_enter", "Keypad Enter"}, {"escape", "Escape"}, {"space", "Space"},
-        {"backspace", "Backspace"}, {"tab", "Tab"}, {"left", "Left"}, {"right", "Right"},
-        {"up", "Up"}, {"down", "Down"}};
+        {"return", "Enter"},
+        {"keypad_enter", "Keypad Enter"},
+        {"escape", "Escape"},
+        {"space", "Space"},
+        {"backspace", "Backspace"},
+        {"tab", "Tab"},
+        {"left", "Left"},
+        {"right", "Right"},
+        {"up", "Up"},
+        {"down", "Down"}};
     for (const auto& [key, label] : kSpecial) {
         if (name == key) return std::string(label);
     }
@@ -28,11 +35,21 @@ std::string KeyName(const std::string& name) {
 }
 
 std::string PadName(const std::string& name) {
-    static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
-        {"a", "A"}, {"b", "B"}, {"x", "X"}, {"y", "Y"}, {"back", "Back"}, {"guide", "Guide"},
-        {"start", "Start"}, {"leftstick", "LS"}, {"rightstick", "RS"}, {"leftshoulder", "LB"},
-        {"rightshoulder", "RB"}, {"dpup", "D-pad up"}, {"dpdown", "D-pad down"}, {"dpleft", "D-pad left"},
-        {"dpright", "D-pad right"}};
+    static constexpr std::pair<std::string_view, std::string_view> kNames[] = {{"a", "A"},
+                                                                               {"b", "B"},
+                                                                               {"x", "X"},
+                                                                               {"y", "Y"},
+                                                                               {"back", "Back"},
+                                                                               {"guide", "Guide"},
+                                                                               {"start", "Start"},
+                                                                               {"leftstick", "LS"},
+                                                                               {"rightstick", "RS"},
+                                                                               {"leftshoulder", "LB"},
+                                                                               {"rightshoulder", "RB"},
+                                                                               {"dpup", "D-pad up"},
+                                                                               {"dpdown", "D-pad down"},
+                                                                               {"dpleft", "D-pad left"},
+                                                                               {"dpright", "D-pad right"}};
     for (const auto& [pad, label] : kNames) {
         if (name == pad) return std::string(label);
     }

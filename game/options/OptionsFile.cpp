@@ -63,7 +63,8 @@ GameOptions ReadOptions(const JsonReader& root, std::vector<std::string>& warnin
     root.Object();
     GameOptions o;
     // A newer file is read for what this version shares with it.
-    if (const JsonReader v = root["version"]; v.present() && v.Integer<int>() < 1) v.Fail("expected a version of 1 or more");
+    if (const JsonReader v = root["version"]; v.present() && v.Integer<int>() < 1)
+        v.Fail("expected a version of 1 or more");
     o.gameSpeed = root.Optional("gameSpeed", 1.0f, [](const JsonReader& j) {
         const float speed = j.Number<float>();
         if (!(speed >= 0.5f && speed <= 1.0f)) j.Fail("expected a game speed from 0.5 to 1");
@@ -90,7 +91,7 @@ GameOptions ReadOptions(const JsonReader& root, std::vector<std::string>& warnin
 } // namespace
 
 bb::ReadStatus OptionsFile::Read(const std::string& text, const std::string& file, GameOptions& out,
-                             std::vector<std::string>& warnings) {
+                                 std::vector<std::string>& warnings) {
     nlohmann::json root;
     if (bb::ReadStatus parsed = bb::ParseJson(text, file, root); !parsed) return parsed;
     GameOptions read;

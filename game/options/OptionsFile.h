@@ -18,7 +18,7 @@ public:
     // are rebound actions and inputs it does not know (each named in `warnings`); a member of the
     // wrong type or out of its range fails the whole read and leaves `out` as it was.
     static bb::ReadStatus Read(const std::string& text, const std::string& file, GameOptions& out,
-                           std::vector<std::string>& warnings);
+                               std::vector<std::string>& warnings);
     // The file's text: members in a fixed order, two-space indentation, a final line break.
     static std::string Write(const GameOptions& options);
 };

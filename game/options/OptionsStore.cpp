@@ -58,7 +58,8 @@ void OptionsStore::Load() {
             if (!ec && status.type() == fs::file_type::regular) text = bb::ReadWholeFile(m_file, &readError);
             if (text) {
                 std::vector<std::string> warnings;
-                const bb::ReadStatus damage = OptionsFile::Read(*text, m_file.filename().string(), Options(), warnings);
+                const bb::ReadStatus damage =
+                    OptionsFile::Read(*text, m_file.filename().string(), Options(), warnings);
                 for (const std::string& w : warnings)
                     bb::Log::Warning("Options file {}", w);
                 if (!damage) {
@@ -66,18 +67,21 @@ void OptionsStore::Load() {
                     const fs::path aside = bb::MoveAside(m_file, &moveError);
                     if (aside.empty()) {
                         m_writable = false;
-                        bb::Log::Error("Options file {} is damaged ({}) and could not be kept aside ({}); using "
-                                       "the defaults and leaving the file alone",
-                                       m_file.string(), damage.message(), moveError);
+                        bb::Log::Error(
+                            "Options file {} is damaged ({}) and could not be kept aside ({}); using "
+                            "the defaults and leaving the file alone",
+                            m_file.string(), damage.message(), moveError);
                     } else {
-                        bb::Log::Error("Options file {} is damaged ({}); kept it as {} and using the defaults",
-                                       m_file.string(), damage.message(), aside.filename().string());
+                        bb::Log::Error(
+                            "Options file {} is damaged ({}); kept it as {} and using the defaults",
+                            m_file.string(), damage.message(), aside.filename().string());
                     }
                 }
             } else {
                 m_writable = false;
-                bb::Log::Error("Cannot read options file {} ({}); using the defaults and leaving the file alone",
-                               m_file.string(), readError);
+                bb::Log::Error(
+                    "Cannot read options file {} ({}); using the defaults and leaving the file alone",
+                    m_file.string(), readError);
             }
         }
     }

@@ -53,14 +53,9 @@ bool SettingsShown() {
     return hud != nullptr && hud->settingUI && hud->settingUI->isShown();
 }
 
-const bb::ControlBindings& Defaults() {
-    static const bb::ControlBindings none;
-    OptionsStore* store = OptionsStore::Instance();
-    return store != nullptr ? store->defaults() : none;
-}
-
-std::vector<bb::ControlInput> SlotInputs(const GameAction& action, bool keyboard) {
-    std::vector<bb::ControlInput> inputs = GameActions::Current(action, Defaults(), Options().bindings);
+std::vector<bb::ControlInput> SlotInputs(const GameAction& action, bool keyboard,
+                                         const bb::ControlBindings& defaults) {
+    std::vector<bb::ControlInput> inputs = GameActions::Current(action, defaults, Options().bindings);
     std::erase_if(inputs, [&](const bb::ControlInput& i) { return GameActions::IsKeyboard(i) != keyboard; });
     return inputs;
 }
@@ -89,8 +84,14 @@ void OptionsUI::Start() {
 
 // ---- showing -------------------------------------------------------------------------------------
 
+const bb::ControlBindings& OptionsUI::Defaults() const {
+    static const bb::ControlBindings none;
+    return m_store ? m_store->defaults() : none;
+}
+
 void OptionsUI::Show() {
     PlayClick();
+    m_store = OptionsStore::Instance();
     m_shown = true;
     SetStatus("");
     Refresh();
@@ -193,7 +194,7 @@ void OptionsUI::Capture() {
     std::string error;
     if (m_waitKeyboard) {
         // The left button stays the pointer's: a click elsewhere chooses another row.
-        const char* mouse = state->GetMouseButtonDown(1) ? "mouse:right"
+        const char* mouse = state->GetMouseButtonDown(1)   ? "mouse:right"
                             : state->GetMouseButtonDown(2) ? "mouse:middle"
                                                            : nullptr;
         if (!state->KeysDown().empty()) {
@@ -213,7 +214,8 @@ void OptionsUI::Update() {
         Capture();
         return;
     }
-    if (GameActions::DownAlways(GameActions::kBack) || GameActions::DownAlways(GameActions::kSettings)) BackClick();
+    if (GameActions::DownAlways(GameActions::kBack) || GameActions::DownAlways(GameActions::kSettings))
+        BackClick();
 }
 
 // ---- texts ---------------------------------------------------------------------------------------
@@ -291,8 +293,8 @@ void OptionsUI::ActionRow(bb::SceneObject* parent, float y, const GameAction& ac
     bb::Ref<OptionsUI> self(this);
     const GameAction* a = &action;
     for (const bool keyboard : {true, false}) {
-        const bb::Vec2 centre = keyboard ? bb::Vec2{kColumn + 80, y} : bb::Vec2{kColumn + 275, y};
-        const bb::Vec2 size = keyboard ? bb::Vec2{240, kRowHeight} : bb::Vec2{140, kRowHeight};
+        const bb::Vec2 centre = keyboard ? bb::Vec2{kColumn + 95, y} : bb::Vec2{kColumn + 310, y};
+        const bb::Vec2 size = keyboard ? bb::Vec2{270, kRowHeight} : bb::Vec2{150, kRowHeight};
         ValueButton(
             parent, centre, size,
             [self, a, keyboard] {
@@ -300,7 +302,8 @@ void OptionsUI::ActionRow(bb::SceneObject* parent, float y, const GameAction& ac
             },
             [self, a, keyboard]() -> std::string {
                 if (self && self->m_waiting == a && self->m_waitKeyboard == keyboard) return T::kWaiting;
-                return InputLabels::Join(SlotInputs(*a, keyboard), kMouseWords, T::kNone);
+                if (!self) return T::kNone;
+                return InputLabels::Join(SlotInputs(*a, keyboard, self->Defaults()), kMouseWords, T::kNone);
             });
     }
 }
@@ -322,17 +325,22 @@ void OptionsUI::Build() {
             o.gameSpeed = percent <= 50 ? 1.0f : static_cast<float>(percent - 10) / 100.0f;
         },
         [&o] { return fmt::format(fmt::runtime(T::kPercentFormat), std::lround(o.gameSpeed * 100.0f)); });
-    OptionRow(parent, y -= kStep, T::kInvincible, [&o] { o.invincible = !o.invincible; },
-              [&o] { return std::string(OnOff(o.invincible)); });
-    OptionRow(parent, y -= kStep, T::kInfiniteJump, [&o] { o.infiniteJump = !o.infiniteJump; },
-              [&o] { return std::string(OnOff(o.infiniteJump)); });
+    OptionRow(
+        parent, y -= kStep, T::kInvincible, [&o] { o.invincible = !o.invincible; },
+        [&o] { return std::string(OnOff(o.invincible)); });
+    OptionRow(
+        parent, y -= kStep, T::kInfiniteJump, [&o] { o.infiniteJump = !o.infiniteJump; },
+        [&o] { return std::string(OnOff(o.infiniteJump)); });
     Label(parent, T::kDisplay, {-kColumn, y -= kStep * 1.25f}, {700, kRowHeight}, true);
-    OptionRow(parent, y -= kStep, T::kReducedFlashing, [&o] { o.reducedFlashing = !o.reducedFlashing; },
-              [&o] { return std::string(OnOff(o.reducedFlashing)); });
-    OptionRow(parent, y -= kStep, T::kShowTimer, [&o] { o.showTimer = !o.showTimer; },
-              [&o] { return std::string(OnOff(o.showTimer)); });
-    OptionRow(parent, y -= kStep, T::kShowInputs, [&o] { o.showInputs = !o.showInputs; },
-              [&o] { return std::string(OnOff(o.showInputs)); });
+    OptionRow(
+        parent, y -= kStep, T::kReducedFlashing, [&o] { o.reducedFlashing = !o.reducedFlashing; },
+        [&o] { return std::string(OnOff(o.reducedFlashing)); });
+    OptionRow(
+        parent, y -= kStep, T::kShowTimer, [&o] { o.showTimer = !o.showTimer; },
+        [&o] { return std::string(OnOff(o.showTimer)); });
+    OptionRow(
+        parent, y -= kStep, T::kShowInputs, [&o] { o.showInputs = !o.showInputs; },
+        [&o] { return std::string(OnOff(o.showInputs)); });
     OptionRow(
         parent, y -= kStep, T::kLanguage,
         [&o] {
@@ -343,9 +351,9 @@ void OptionsUI::Build() {
     // The right column: the controls.
     y = kTop;
     Label(parent, T::kControls, {kColumn - 200, y}, {300, kRowHeight}, true);
-    Label(parent, T::kKeyboard, {kColumn + 80, y}, {240, kRowHeight}, true)->alignment =
+    Label(parent, T::kKeyboard, {kColumn + 95, y}, {270, kRowHeight}, true)->alignment =
         bb::TextAnchor::MiddleCenter;
-    Label(parent, T::kGamepad, {kColumn + 275, y}, {140, kRowHeight}, true)->alignment =
+    Label(parent, T::kGamepad, {kColumn + 310, y}, {150, kRowHeight}, true)->alignment =
         bb::TextAnchor::MiddleCenter;
     for (const GameAction& action : GameActions::All())
         ActionRow(parent, y -= kStep, action);
@@ -353,18 +361,18 @@ void OptionsUI::Build() {
     // The foot: reset, the status line and the way back.
     bb::Ref<OptionsUI> self(this);
     ValueButton(
-        parent, {-kColumn + 120, -360}, {320, kRowHeight},
+        parent, {-kColumn + 120, -375}, {320, kRowHeight},
         [self] {
             if (self) self->ResetClick();
         },
         [] { return std::string(T::kReset); });
     ValueButton(
-        parent, {kColumn - 120, -360}, {320, kRowHeight},
+        parent, {kColumn - 120, -375}, {320, kRowHeight},
         [self] {
             if (self) self->BackClick();
         },
         [] { return std::string(T::kBack); });
-    m_status = Label(parent, "", {0, -280}, {1500, kRowHeight}, false);
+    m_status = Label(parent, "", {0, -310}, {1500, kRowHeight}, false);
     m_status->alignment = bb::TextAnchor::MiddleCenter;
     m_status->color = kAccent;
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/options/GameActions.h"
+#include "game/options/OptionsStore.h"
 
 #include <cstdint>
 #include <functional>
@@ -60,12 +61,14 @@ private:
     void Build();
     bb::SceneObject* Make(const char* name, bb::SceneObject* parent, bb::Vec2 centre, bb::Vec2 size);
     bb::Text* Label(bb::SceneObject* parent, const char* text, bb::Vec2 centre, bb::Vec2 size, bool heading);
-    bb::Button* ValueButton(bb::SceneObject* parent, bb::Vec2 centre, bb::Vec2 size, std::function<void()> click,
-                            std::function<std::string()> text);
+    bb::Button* ValueButton(bb::SceneObject* parent, bb::Vec2 centre, bb::Vec2 size,
+                            std::function<void()> click, std::function<std::string()> text);
     void OptionRow(bb::SceneObject* parent, float y, const char* label, std::function<void()> change,
                    std::function<std::string()> text);
     void ActionRow(bb::SceneObject* parent, float y, const GameAction& action);
 
+    // The project's controls before rebinding (none without an options store).
+    const bb::ControlBindings& Defaults() const;
     void Refresh();
     void SetStatus(std::string text);
     void Changed();
@@ -74,6 +77,7 @@ private:
     void Rebind(const bb::ControlInput& input);
     void OwnInput(bool owned);
 
+    bb::Ref<OptionsStore> m_store; // taken when shown: never looked up while the game quits
     std::vector<Row> m_rows;
     bb::Ref<bb::Text> m_status;
     std::string m_statusText;

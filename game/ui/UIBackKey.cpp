@@ -27,7 +27,8 @@ void UIBackKey::PadLost() {
     // The game does not pause; the open panel shows the player that their pad is gone.
     UIManager* ui = UIManager::Instance();
     auto* hud = ui != nullptr ? dynamic_cast<MainUI*>(ui->mainUI.get()) : nullptr;
-    if (hud == nullptr || !hud->object().activeInHierarchy() || !hud->settingUI || hud->settingUI->isShown()) return;
+    if (hud == nullptr || !hud->object().activeInHierarchy() || !hud->settingUI || hud->settingUI->isShown())
+        return;
     bb::Log::Info("Gamepad disconnected in play: settings opened");
     hud->ShowSetting(true);
 }

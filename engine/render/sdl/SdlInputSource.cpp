@@ -96,7 +96,8 @@ bool SdlInputSource::OpenPad(int index) {
 
 bool SdlInputSource::OpenNextPad() {
     for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-        if (SDL_IsGameController(i) && SDL_JoystickGetDeviceInstanceID(i) != m_padId && OpenPad(i)) return true;
+        if (SDL_IsGameController(i) && SDL_JoystickGetDeviceInstanceID(i) != m_padId && OpenPad(i))
+            return true;
     }
     return false;
 }

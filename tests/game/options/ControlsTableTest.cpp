@@ -15,7 +15,8 @@ class ControlsTableTest : public gametest::GameTest {};
 
 TEST_F(ControlsTableTest, TheReadmesTableIsTheDefaultBindings) {
     std::vector<std::string> errors;
-    const bb::ControlBindings defaults = bb::ControlBindings::FromProject(MakeEngine().projectSettings(), errors);
+    const bb::ControlBindings defaults =
+        bb::ControlBindings::FromProject(MakeEngine().projectSettings(), errors);
     ASSERT_TRUE(errors.empty());
     const std::string table = game::ControlsTable::Markdown(defaults);
     EXPECT_NE(table.find("| jump | Space | A |"), std::string::npos) << table;
@@ -26,7 +27,8 @@ TEST_F(ControlsTableTest, TheReadmesTableIsTheDefaultBindings) {
     ASSERT_FALSE(wanted.empty()) << "README.md lacks the markers " << game::ControlsTable::kBegin << " and "
                                  << game::ControlsTable::kEnd;
     const char* write = std::getenv("BUGBOUND_WRITE_README");
-    if (write != nullptr && std::string(write) == "1" && wanted != readme) gametest::WriteText(kReadme, wanted);
+    if (write != nullptr && std::string(write) == "1" && wanted != readme)
+        gametest::WriteText(kReadme, wanted);
     EXPECT_EQ(readme, wanted) << "README.md's controls table differs from the defaults; refresh it with\n"
                               << "  BUGBOUND_WRITE_README=1 build/release/tests/test_game_options "
                                  "--gtest_filter='ControlsTable*'";

@@ -18,7 +18,8 @@ bb::ControlInput In(const char* text) {
     return input;
 }
 
-std::vector<std::string> Texts(const char* action, const bb::ControlBindings& defaults, const ActionInputs& changed) {
+std::vector<std::string> Texts(const char* action, const bb::ControlBindings& defaults,
+                               const ActionInputs& changed) {
     std::vector<std::string> out;
     for (const bb::ControlInput& i : GameActions::Current(*GameActions::Find(action), defaults, changed))
         out.push_back(GameActions::Text(i));
@@ -54,7 +55,8 @@ TEST_F(GameActionsTest, EveryActionHasAKeyAndAPadButtonByDefault) {
         SCOPED_TRACE(action.name);
         const std::vector<bb::ControlInput> inputs = GameActions::Defaults(action, defaults);
         EXPECT_TRUE(std::any_of(inputs.begin(), inputs.end(), GameActions::IsKeyboard));
-        EXPECT_TRUE(std::any_of(inputs.begin(), inputs.end(), [](const auto& i) { return !GameActions::IsKeyboard(i); }));
+        EXPECT_TRUE(std::any_of(inputs.begin(), inputs.end(),
+                                [](const auto& i) { return !GameActions::IsKeyboard(i); }));
     }
 }
 

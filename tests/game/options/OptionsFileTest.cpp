@@ -74,7 +74,8 @@ TEST(OptionsFile, DamageFailsNamingTheMemberAndChangesNothing) {
         {"{\"bindings\": {\"Jump\": \"key:w\"}}", "options.json: bindings.Jump: expected a list"},
         {"{\"bindings\": {\"Jump\": [3]}}", "options.json: bindings.Jump[0]: expected a string"},
         {"{\"runSeconds\": -1}", "options.json: runSeconds: expected a time of at least 0 seconds"},
-        {"{\"bestTimes\": {\"Total\": null}}", "options.json: bestTimes.Total: expected a number, found null"},
+        {"{\"bestTimes\": {\"Total\": null}}",
+         "options.json: bestTimes.Total: expected a number, found null"},
         {"{\"version\": 0}", "options.json: version: expected a version of 1 or more"},
     };
     for (const Case& c : cases) {
@@ -99,7 +100,8 @@ TEST(OptionsFile, UnknownMembersActionsAndInputsArePassedOver) {
     EXPECT_EQ(options.bindings, (game::ActionInputs{{"Jump", {"key:w"}}}));
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_NE(warnings[0].find("bindings.Dance: no action is called"), std::string::npos) << warnings[0];
-    EXPECT_NE(warnings[1].find("bindings.Jump[1]: \"pad:paddle1\" is no input"), std::string::npos) << warnings[1];
+    EXPECT_NE(warnings[1].find("bindings.Jump[1]: \"pad:paddle1\" is no input"), std::string::npos)
+        << warnings[1];
 }
 
 } // namespace

@@ -95,8 +95,10 @@ TEST_F(OptionsPageTest, SwappingTheWalkKeysTurnsTheCharacterRound) {
     Step();
     RebindWith("WalkRight", true, "a");
     EXPECT_EQ(Page().status(), "「向右走」已设为 A；原按键已换给「向左走」");
-    EXPECT_EQ(Options().bindings.at("WalkLeft"), (std::vector<std::string>{"key:d", "key:left", "pad:dpleft"}));
-    EXPECT_EQ(Options().bindings.at("WalkRight"), (std::vector<std::string>{"key:a", "key:right", "pad:dpright"}));
+    EXPECT_EQ(Options().bindings.at("WalkLeft"),
+              (std::vector<std::string>{"key:d", "key:left", "pad:dpleft"}));
+    EXPECT_EQ(Options().bindings.at("WalkRight"),
+              (std::vector<std::string>{"key:a", "key:right", "pad:dpright"}));
     Page().Hide();
     Step();
     EXPECT_GT(Walk("a"), 0.5f) << "A walks right now";
