@@ -30,6 +30,9 @@ void OptionsStore::Awake() {
     for (const std::string& e : errors)
         bb::Log::Error("Project settings: {}", e);
     Load();
+    // Whoever listens already follows the file's options; this store's own listener comes after,
+    // so reading the file does not write it.
+    OptionsChanged();
     bb::Ref<OptionsStore> self(this);
     m_listener = AddOptionsListener([self] {
         if (!self) return;

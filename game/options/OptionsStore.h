@@ -2,7 +2,9 @@
 // OptionsStore: keeps Options() and options.json in step. On creation it reads the file of the data
 // folder into Options() (defaults when it is missing; a damaged file is kept aside as
 // options.json.corrupt-<n> with an error, and the defaults used) and binds the controls: the
-// project's defaults with the player's rebindings. After every OptionsChanged() it binds them again
+// project's defaults with the player's rebindings, then calls OptionsChanged() for the listeners
+// already there (components made later read Options() as they start). After every later
+// OptionsChanged() it binds them again
 // and writes the file through the engine's file writer. A file that exists but cannot be read is
 // never written over in that run.
 

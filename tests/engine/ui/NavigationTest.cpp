@@ -51,6 +51,31 @@ TEST_F(Navigation, ArrowsAndTheDpadMoveTheFocusAndEnterOrAActivates) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"new", "new"}));
 }
 
+TEST_F(Navigation, TheSubmitInputsAreTheGamesAndAPauseHoldsTheFocusStill) {
+    AddButton("top", {400, 300, 200, 50});
+    AddButton("bottom", {400, 200, 200, 50});
+    Frame();
+    ControlInput w, x;
+    std::string error;
+    ASSERT_TRUE(ControlInput::Parse("key:w", w, error) && ControlInput::Parse("pad:x", x, error));
+    events->SetSubmitInputs({w, x});
+    Tap(Key("return"), KeyUp("return"));
+    Tap(Pad("a"), PadUp("a"));
+    EXPECT_TRUE(clicks.empty()) << "Enter and A submit no more";
+    Tap(Key("w"), KeyUp("w"));
+    Tap(Pad("x"), PadUp("x"));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"top", "top"}));
+
+    events->SetNavigationPaused(true);
+    Tap(Key("down"), KeyUp("down"));
+    Tap(Key("w"), KeyUp("w"));
+    EXPECT_EQ(Focused(), "top");
+    EXPECT_EQ(clicks.size(), 2u);
+    events->SetNavigationPaused(false);
+    Tap(Key("down"), KeyUp("down"));
+    EXPECT_EQ(Focused(), "bottom");
+}
+
 TEST_F(Navigation, APanelThatOpensTakesTheFocusAndGivesItBackWhenItCloses) {
     AddButton("settings", {0, 0, 100, 50});
     Button* hud = AddButton("hud", {900, 0, 100, 50});

@@ -3,6 +3,7 @@
 // reset, the page owning the keys, and a gamepad coming and going in play.
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/options/GameOptions.h"
 #include "game/options/OptionsFile.h"
@@ -143,6 +144,51 @@ TEST_F(OptionsPageTest, APadButtonRebindsThePadSlotAndSwaps) {
     RebindWith("Jump", false, "pad:x");
     EXPECT_EQ(Options().bindings.at("Jump"), (std::vector<std::string>{"key:space", "pad:x"}));
     EXPECT_EQ(Options().bindings.at("Ability"), (std::vector<std::string>{"key:f", "pad:a"}));
+}
+
+TEST_F(OptionsPageTest, FromTheMenuEachOptionRowSetsItsFieldAndTheFileFollows) {
+    Load();
+    Object("options")->GetComponent<bb::Button>()->Press(); // the menu's button
+    Step();
+    ASSERT_TRUE(Page().isShown());
+    EXPECT_EQ(ui->object().GetComponent<bb::Canvas>()->sortingOrder, 2) << "over the menu";
+    std::vector<bb::Button*> buttons;
+    Page().object().GetComponentsInChildren(buttons, true);
+    ASSERT_GE(buttons.size(), 7u);
+    // The option rows come first, in GameOptions' order.
+    for (int i = 0; i < 7; ++i)
+        buttons[static_cast<std::size_t>(i)]->Press();
+    const game::GameOptions& o = Options();
+    EXPECT_FLOAT_EQ(o.gameSpeed, 0.9f);
+    EXPECT_TRUE(o.invincible && o.infiniteJump && o.reducedFlashing && o.showTimer && o.showInputs);
+    EXPECT_EQ(o.language, game::GameLanguage::English);
+    EXPECT_EQ(Saved("options.json"), game::OptionsFile::Write(o));
+    for (int i = 0; i < 4; ++i)
+        buttons[0]->Press();
+    EXPECT_FLOAT_EQ(o.gameSpeed, 0.5f) << "down to 50% in steps of 10";
+    buttons[0]->Press();
+    EXPECT_FLOAT_EQ(o.gameSpeed, 1.0f) << "then round to 100%";
+
+    Tap("backspace"); // Back
+    EXPECT_FALSE(Page().isShown());
+    EXPECT_EQ(ui->object().GetComponent<bb::Canvas>()->sortingOrder, 0);
+}
+
+TEST_F(OptionsPageTest, TheKeyboardSlotTakesTheRightAndMiddleMouseButtons) {
+    Load();
+    Page().Show();
+    Step();
+    Page().BeginRebind(*game::GameActions::Find("SwitchAxis"), true);
+    Step();
+    input->Inject({bb::InputEventType::MouseDown, "left"});
+    Step();
+    input->Inject({bb::InputEventType::MouseUp, "left"});
+    Step();
+    EXPECT_NE(Page().waitingFor(), nullptr) << "the left button stays the pointer's";
+    input->Inject({bb::InputEventType::MouseDown, "middle"});
+    Step();
+    EXPECT_EQ(Options().bindings.at("SwitchAxis"),
+              (std::vector<std::string>{"mouse:middle", "pad:rightshoulder"}));
 }
 
 TEST_F(OptionsPageTest, APadPulledOutInPlayOpensTheSettingsAndReleasesItsButtons) {
