@@ -1,6 +1,7 @@
 #include "game/dialogue/DialogueManager.h"
 
 #include "engine/core/Time.h"
+#include "engine/input/GameControls.h"
 #include "engine/input/Input.h"
 #include "game/audio/AudioManager.h"
 #include "game/framework/EventHandler.h"
@@ -43,6 +44,9 @@ void DialogueManager::Start() {
 }
 
 void DialogueManager::Update() {
+    // A panel that owns the keys (the Options page waiting for a key) keeps them from the line.
+    const bb::GameControls* controls = bb::Input::Controls();
+    if (controls != nullptr && controls->suppressed()) return;
     if (isSpeak && bb::Input::AnyKeyDown() && bb::Time::frameCount() != m_startFrame) NextLine();
 }
 

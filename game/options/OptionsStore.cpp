@@ -51,44 +51,40 @@ void OptionsStore::Load() {
     m_writable = true;
     const fs::path folder = bb::DataFolder::Path();
     m_file = folder.empty() ? fs::path{} : folder / OptionsFile::kFileName;
-    if (!m_file.empty()) {
-        engine().files().Flush(m_file); // a read sees the newest content asked for
-        std::error_code ec;
-        const fs::file_status status = fs::status(m_file, ec);
-        if (status.type() != fs::file_type::not_found) {
-            std::string readError = ec ? "cannot check it: " + ec.message() : "it is not a regular file";
-            std::optional<std::string> text;
-            if (!ec && status.type() == fs::file_type::regular) text = bb::ReadWholeFile(m_file, &readError);
-            if (text) {
-                std::vector<std::string> warnings;
-                const bb::ReadStatus damage =
-                    OptionsFile::Read(*text, m_file.filename().string(), Options(), warnings);
-                for (const std::string& w : warnings)
-                    bb::Log::Warning("Options file {}", w);
-                if (!damage) {
-                    std::string moveError;
-                    const fs::path aside = bb::MoveAside(m_file, &moveError);
-                    if (aside.empty()) {
-                        m_writable = false;
-                        bb::Log::Error(
-                            "Options file {} is damaged ({}) and could not be kept aside ({}); using "
-                            "the defaults and leaving the file alone",
-                            m_file.string(), damage.message(), moveError);
-                    } else {
-                        bb::Log::Error(
-                            "Options file {} is damaged ({}); kept it as {} and using the defaults",
-                            m_file.string(), damage.message(), aside.filename().string());
-                    }
-                }
-            } else {
-                m_writable = false;
-                bb::Log::Error(
-                    "Cannot read options file {} ({}); using the defaults and leaving the file alone",
-                    m_file.string(), readError);
-            }
-        }
-    }
+    if (!m_file.empty()) ReadFile();
     ApplyBindings();
+}
+
+void OptionsStore::ReadFile() {
+    engine().files().Flush(m_file); // a read sees the newest content asked for
+    std::error_code ec;
+    const fs::file_status status = fs::status(m_file, ec);
+    if (status.type() == fs::file_type::not_found) return; // (ec may say so too)
+    std::string readError = ec ? "cannot check it: " + ec.message() : "it is not a regular file";
+    std::optional<std::string> text;
+    if (!ec && status.type() == fs::file_type::regular) text = bb::ReadWholeFile(m_file, &readError);
+    if (!text) {
+        m_writable = false;
+        bb::Log::Error("Cannot read options file {} ({}); using the defaults and leaving the file alone",
+                       m_file.string(), readError);
+        return;
+    }
+    std::vector<std::string> warnings;
+    const bb::ReadStatus damage = OptionsFile::Read(*text, m_file.filename().string(), Options(), warnings);
+    for (const std::string& w : warnings)
+        bb::Log::Warning("Options file {}", w);
+    if (damage) return;
+    std::string moveError;
+    const fs::path aside = bb::MoveAside(m_file, &moveError);
+    if (aside.empty()) {
+        m_writable = false;
+        bb::Log::Error("Options file {} is damaged ({}) and could not be kept aside ({}); using the defaults "
+                       "and leaving the file alone",
+                       m_file.string(), damage.message(), moveError);
+        return;
+    }
+    bb::Log::Error("Options file {} is damaged ({}); kept it as {} and using the defaults", m_file.string(),
+                   damage.message(), aside.filename().string());
 }
 
 void OptionsStore::ApplyBindings() {

@@ -35,6 +35,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Reads m_file (which exists or not) into Options(), keeping a damaged one aside.
+    void ReadFile();
     void Save();
 
     bb::ControlBindings m_defaults;

@@ -16,6 +16,7 @@ namespace {
 
 using game::Options;
 using game::OptionsUI;
+namespace fs = std::filesystem;
 
 class OptionsPageTest : public gametest::HudFixture {
 protected:
@@ -89,6 +90,18 @@ TEST_F(OptionsPageTest, ADamagedFileIsKeptAsideAndTheDefaultsUsed) {
     EXPECT_NE(Saved("options.json").find("\"showTimer\": true"), std::string::npos) << "a fresh file";
 }
 
+TEST_F(OptionsPageTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    fs::create_directories(dataDir / "options.json" / "inside");
+    Load();
+    EXPECT_EQ(Count(bb::LogLevel::Error, "Cannot read options file"), 1);
+    Options().showInputs = true;
+    game::OptionsChanged();
+    FlushWrites();
+    EXPECT_EQ(Count(bb::LogLevel::Error, "Not writing"), 1);
+    EXPECT_TRUE(fs::is_directory(dataDir / "options.json" / "inside"));
+    EXPECT_TRUE(Options().showInputs) << "the change lasts for the run";
+}
+
 TEST_F(OptionsPageTest, SwappingTheWalkKeysTurnsTheCharacterRound) {
     PlayFree();
     ASSERT_GT(Walk("d"), 0.5f);
@@ -135,6 +148,20 @@ TEST_F(OptionsPageTest, ThePageOwnsTheKeysAndEscapeCancelsAWaitThenClosesIt) {
     EXPECT_FALSE(Page().isShown());
     EXPECT_TRUE(hud->settingUI->isShown()) << "back on the settings panel";
     EXPECT_GT(Walk("d"), 0.5f) << "the keys are the game's again";
+}
+
+TEST_F(OptionsPageTest, KeysPressedOnThePageDoNotAdvanceAConversation) {
+    Play(); // the opening conversation is under way
+    auto* dialogue = game::DialogueManager::Instance();
+    ASSERT_TRUE(dialogue->isSpeak);
+    const int line = dialogue->currentLineIndex;
+    Page().Show();
+    Step();
+    for (const char* key : {"down", "x", "space", "w", "up"})
+        Tap(key);
+    EXPECT_TRUE(Page().isShown());
+    EXPECT_TRUE(dialogue->isSpeak);
+    EXPECT_EQ(dialogue->currentLineIndex, line);
 }
 
 TEST_F(OptionsPageTest, APadButtonRebindsThePadSlotAndSwaps) {
