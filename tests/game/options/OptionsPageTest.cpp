@@ -164,6 +164,22 @@ TEST_F(OptionsPageTest, KeysPressedOnThePageDoNotAdvanceAConversation) {
     EXPECT_EQ(dialogue->currentLineIndex, line);
 }
 
+TEST_F(OptionsPageTest, TheHudsKeyHintsFollowTheAbilitysKey) {
+    Play();
+    auto hint = [&](const char* id) { return Object(id)->GetComponent<bb::Text>()->text; };
+    EXPECT_EQ(hint("hud-teleport-f-label"), "F");
+    Page().Show();
+    Step();
+    RebindWith("Ability", true, "g");
+    for (const char* id : {"hud-teleport-f-label", "hud-clone-f-label"})
+        EXPECT_EQ(hint(id), "G") << id;
+    ui->ShowPluginBtn(game::AbilityType::Sacle); // a button shown later starts with the key of now
+    Step();
+    EXPECT_EQ(hint("hud-scale-f-label"), "G");
+    Page().ResetClick();
+    EXPECT_EQ(hint("hud-clone-f-label"), "F");
+}
+
 TEST_F(OptionsPageTest, APadButtonRebindsThePadSlotAndSwaps) {
     Play();
     Page().Show();
