@@ -39,6 +39,7 @@ void LevelManager::SetUpChapter(bb::SceneObject& container) {
     if (Level* level = FindLevel(name)) {
         MakeCurrent(*level);
         if (saves != nullptr) saves->playerData().AddEnterLevel(level->object().name());
+        SpeedrunTimer::EnterRoom(level->object().name()); // a new run's first split, at its start
     }
     bb::Ref<LevelManager> self(this);
     bb::TweenManager::Of(engine()).DelayedCall(

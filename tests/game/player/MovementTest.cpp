@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "game/options/GameOptions.h"
 #include "game/support/FakeTouchControls.h"
 #include "game/support/PlayerWorld.h"
 
@@ -201,6 +202,37 @@ TEST_F(MovementTest, ATouchJumpIsATapThatOneStepSeesWheneverTheButtonSetIt) {
     EXPECT_FALSE(touch.jump) << "cleared by the step that tested it";
     EXPECT_FALSE(Movement().isJumpRequested) << "never buffered beyond that step";
     EXPECT_GT(probe->highest, JumpSpeed() * 0.9f);
+}
+
+TEST_F(MovementTest, InfiniteJumpGivesOneJumpPerPressInTheAirAndNoneWithoutIt) {
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on ? "infinite jump" : "as designed");
+        engine.reset();
+        game::Options().infiniteJump = on;
+        Begin(6);
+        Step(5);
+        ASSERT_FALSE(Movement().isOnGround);
+        probe->highest = -1000;
+        Press("space");
+        Step(2);
+        EXPECT_EQ(probe->highest > JumpSpeed() * 0.9f, on);
+        if (!on) continue;
+        Step(20);
+        EXPECT_LT(probe->last.y, JumpSpeed() * 0.5f) << "holding the button jumps no more";
+        Release("space");
+        Step();
+        probe->highest = -1000;
+        Press("space");
+        Step(2);
+        EXPECT_GT(probe->highest, JumpSpeed() * 0.9f) << "a new press in the air, a new jump";
+        Release("space");
+        ASSERT_GT(StepsUntilGrounded(), 0);
+        Step(3);
+        probe->highest = -1000;
+        Press("space");
+        Step(2);
+        EXPECT_GT(probe->highest, JumpSpeed() * 0.9f) << "and from the ground as always";
+    }
 }
 
 TEST_F(MovementTest, ACloneRunsWithTheInputButNeverJumpsAndIgnoresThePlayersFreeze) {
