@@ -25,6 +25,13 @@ void RenderFeatureManager::Update() {
     ApplyFlashingToGlitch();
 }
 
+void RenderFeatureManager::OnDestroy() {
+    if (m_glitchMaterial && m_glitchSoftened == 1) {
+        m_glitchMaterial->SetFloat("_Intensity", m_glitchLook.intensity);
+        m_glitchMaterial->SetFloat("_Split", m_glitchLook.split);
+    }
+}
+
 void RenderFeatureManager::ApplyFlashingToGlitch() {
     if (!m_glitchMaterial && rendererData != nullptr) {
         if (auto* glitch = rendererData->FindFeature<bb::RGBSplitGlitchFeature>()) {

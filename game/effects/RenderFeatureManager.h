@@ -63,6 +63,8 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+    // The glitch material is shared by every run of the process: it gets its own values back.
+    void OnDestroy() override;
 
 private:
     bool CanRun() const { return renderFeature != nullptr && transitionMaterial != nullptr; }

@@ -24,10 +24,6 @@ protected:
         engine->CreateObject("GameSpeed")->AddComponent<game::GameSpeed>();
         Step();
     }
-    void TearDown() override {
-        game::Options() = {};
-        BossWorld::TearDown();
-    }
     // The real times at which the first lying beam was shown, over `seconds` of real time.
     std::vector<double> ShownAt(float seconds) {
         std::vector<double> edges;

@@ -5,13 +5,7 @@
 
 namespace {
 
-class HudOptionsTest : public gametest::HudFixture {
-protected:
-    void TearDown() override {
-        HudFixture::TearDown();
-        game::Options() = {};
-    }
-};
+class HudOptionsTest : public gametest::HudFixture {};
 
 TEST_F(HudOptionsTest, TheAssistBadgeShowsWhileAnyAssistIsOnAndOnlyThen) {
     Play();

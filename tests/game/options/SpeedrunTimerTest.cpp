@@ -18,7 +18,6 @@ protected:
     void TearDown() override {
         game::RemoveOptionsListener(m_listener);
         HudFixture::TearDown();
-        game::Options() = {};
     }
     void NewGame() {
         Load();
