@@ -212,13 +212,16 @@ TEST_F(MovementTest, InfiniteJumpGivesOneJumpPerPressInTheAirAndNoneWithoutIt) {
         Begin(6);
         Step(5);
         ASSERT_FALSE(Movement().isOnGround);
-        probe->highest = -1000;
+        // The speed a step leaves right after a jump set it.
+        const float takeOff = JumpSpeed() + Movement().gravity * bb::Time::fixedDeltaTime();
+        int jumps = 0;
         Press("space");
-        Step(2);
-        EXPECT_EQ(probe->highest > JumpSpeed() * 0.9f, on);
+        for (int i = 0; i < 22; ++i) { // held throughout, well past the jump buffer
+            Step();
+            jumps += std::abs(probe->last.y - takeOff) < 1e-3f;
+        }
+        EXPECT_EQ(jumps, on ? 1 : 0) << "one jump in the air for one press, however long it is held";
         if (!on) continue;
-        Step(20);
-        EXPECT_LT(probe->last.y, JumpSpeed() * 0.5f) << "holding the button jumps no more";
         Release("space");
         Step();
         probe->highest = -1000;
