@@ -1,5 +1,6 @@
 #include "game/options/SpeedrunTimer.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "game/level/LevelManager.h"
 #include "game/options/GameOptions.h"
@@ -54,10 +55,10 @@ std::string SpeedrunTimer::Format(double seconds) {
     return fmt::format("{}:{:02}.{:02}", m, s, c);
 }
 
-bool SpeedrunTimer::InPlay() const {
+bool SpeedrunTimer::InPlay() {
     // The chapter's rooms are loaded from New game or Continue until the way back to the menu.
-    const LevelManager* levels = LevelManager::Instance();
-    return levels != nullptr && levels->levels() != nullptr;
+    if (!m_levels) m_levels = engine().FindObjectOfType<LevelManager>();
+    return m_levels && m_levels->levels() != nullptr;
 }
 
 void SpeedrunTimer::Update() {

@@ -17,6 +17,8 @@
 
 namespace game {
 
+class LevelManager;
+
 class SpeedrunTimer : public bb::Component {
     BB_COMPONENT(SpeedrunTimer)
 public:
@@ -44,10 +46,11 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    bool InPlay() const;
+    bool InPlay();
     void Show();
 
     bool m_wasInPlay = false;
+    bb::Ref<LevelManager> m_levels; // the persistent scene's, found once
 };
 
 } // namespace game
