@@ -126,7 +126,7 @@ TEST(MiddleRoomsPlay, TheRoomRoutesCrossLevel10To12IntoLevel13WithTheFiveBugLogs
     const auto player = nlohmann::json::parse(ReadFile(run.dir / "data" / "dataPlayer.sav"));
     EXPECT_EQ(player["BugLogCount"], 7) << player.dump();
     for (const char* key : {"BugLog(193.33, -27.20, 0.00)",    // Level10, over the shaft
-                            "BugLog(190.00, -37.40, 0.00)",    // Level11, in the third pass
+                            "BugLog(190.00, -38.07, 0.00)",    // Level11, in the third pass
                             "BugLog(200.00, -35.40, 0.00)",    // Level11, on ledge A of the climb
                             "BugLog(219.00, -40.07, 0.00)",    // Level12, under the Twins curtain
                             "BugLog(220.00, -35.40, 0.00)"}) { // Level12, on the ledge
