@@ -124,7 +124,10 @@ TEST(MiddleRoomsPlay, TheRoomRoutesCrossLevel10To12IntoLevel13WithTheFiveBugLogs
     EXPECT_EQ(CountOf(log, "Input script: the run ended before"), 0);
 
     const auto player = nlohmann::json::parse(ReadFile(run.dir / "data" / "dataPlayer.sav"));
-    EXPECT_EQ(player["BugLogCount"], 7) << player.dump();
+    // The fixture's two from Level9 and these rooms' five (a bug log placed later in Level9 by
+    // its right wall would be counted too).
+    EXPECT_EQ(player["BugLogCount"], player["Traps"].size()) << player.dump();
+    EXPECT_GE(player["BugLogCount"], 7) << player.dump();
     for (const char* key : {"BugLog(193.33, -27.20, 0.00)",    // Level10, over the shaft
                             "BugLog(190.00, -38.07, 0.00)",    // Level11, in the third pass
                             "BugLog(200.00, -35.40, 0.00)",    // Level11, on ledge A of the climb
