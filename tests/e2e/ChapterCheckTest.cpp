@@ -132,8 +132,7 @@ TEST(ChapterCheck, AnAbilityNameThatIsNoneFailsTheLoadNamingTheField) {
     EXPECT_NE(r.out.find("expected one of: None, Teleport, Clone, Sacle"), std::string::npos) << r.out;
 }
 
-// Off until Level10 to Level12 join Level9 to Level13: until then the boss rooms are shut off.
-TEST(ChapterCheck, DISABLED_TheShippedChapterPlaysThrough) {
+TEST(ChapterCheck, TheShippedChapterPlaysThrough) {
     const auto dir = e2e::TestFolder("chaptercheck-shipped");
     const auto r = RunProgram("", dir, BUGBOUND_CHAPTERCHECK);
     EXPECT_EQ(r.exitCode, 0) << r.out;
