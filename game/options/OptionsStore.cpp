@@ -36,7 +36,9 @@ void OptionsStore::Awake() {
     bb::Ref<OptionsStore> self(this);
     m_listener = AddOptionsListener([self] {
         if (!self) return;
-        self->ApplyBindings();
+        // Binding again sets every control back to rest (a walk would start again from 0): only
+        // when the player rebound something, not for the timer's splits.
+        if (Options().bindings != self->m_applied) self->ApplyBindings();
         self->Save();
     });
 }
@@ -47,7 +49,6 @@ void OptionsStore::OnDestroy() {
 }
 
 void OptionsStore::Load() {
-    Options() = GameOptions{};
     m_writable = true;
     const fs::path folder = bb::DataFolder::Path();
     m_file = folder.empty() ? fs::path{} : folder / OptionsFile::kFileName;
@@ -65,6 +66,7 @@ void OptionsStore::ReadFile() {
     if (!ec && status.type() == fs::file_type::regular) text = bb::ReadWholeFile(m_file, &readError);
     if (!text) {
         m_writable = false;
+        Options() = GameOptions{};
         bb::Log::Error("Cannot read options file {} ({}); using the defaults and leaving the file alone",
                        m_file.string(), readError);
         return;
@@ -74,6 +76,7 @@ void OptionsStore::ReadFile() {
     for (const std::string& w : warnings)
         bb::Log::Warning("Options file {}", w);
     if (damage) return;
+    Options() = GameOptions{};
     std::string moveError;
     const fs::path aside = bb::MoveAside(m_file, &moveError);
     if (aside.empty()) {
@@ -88,6 +91,7 @@ void OptionsStore::ReadFile() {
 }
 
 void OptionsStore::ApplyBindings() {
+    m_applied = Options().bindings;
     const bb::ControlBindings bindings = GameActions::Apply(m_defaults, Options().bindings);
     if (auto* input = engine().GetSystem<bb::InputSystem>()) input->SetBindings(bindings);
     if (auto* events = engine().GetSystem<bb::EventSystem>()) {

@@ -67,8 +67,9 @@ TEST_F(OptionsPageTest, AChangeIsWrittenAndReadAtTheNextStart) {
     const std::string text = Saved("options.json");
     EXPECT_EQ(text, game::OptionsFile::Write(Options()));
 
+    engine.reset(); // the game quits (and writes its options once more)
     Options() = game::GameOptions{};
-    Load(); // a new engine on the same data folder: the start
+    Load(); // a new process's start on the same data folder
     EXPECT_TRUE(Options().invincible);
     EXPECT_EQ(Options().bindings.at("Jump"), (std::vector<std::string>{"key:w", "pad:a"}));
     input->Inject({bb::InputEventType::KeyDown, "w"});
