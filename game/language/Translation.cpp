@@ -15,6 +15,10 @@ struct Cache {
     // By the table file's path: tests and tools may run engines on other asset folders.
     std::map<std::filesystem::path, std::optional<StringTable>> tables;
     std::set<std::string> warned;
+    // The last table asked for: widgets ask at every draw, mostly for the same one.
+    std::filesystem::path lastRoot;
+    GameLanguage lastLanguage = GameLanguage::Chinese;
+    const StringTable* lastTable = nullptr;
 };
 
 Cache& TheCache() {
@@ -81,8 +85,14 @@ const std::string* Translation::ForWidget(const std::string& text) {
 
 const StringTable* Translation::Table(GameLanguage language) {
     if (language == GameLanguage::Chinese) return nullptr;
-    const std::filesystem::path path = AssetRoot() / "strings" / (std::string(Code(language)) + ".json");
-    auto [it, added] = TheCache().tables.try_emplace(path);
+    Cache& cache = TheCache();
+    const bb::Engine* engine = bb::Engine::Current();
+    const bool same =
+        engine != nullptr && language == cache.lastLanguage && engine->assetRoot() == cache.lastRoot;
+    if (same && !cache.lastRoot.empty()) return cache.lastTable;
+    const std::filesystem::path root = AssetRoot();
+    const std::filesystem::path path = root / "strings" / (std::string(Code(language)) + ".json");
+    auto [it, added] = cache.tables.try_emplace(path);
     if (added) {
         StringTable table;
         if (const bb::ReadStatus status = table.Load(path); status) {
@@ -91,7 +101,10 @@ const StringTable* Translation::Table(GameLanguage language) {
             bb::Log::Error("Translation: {}; the texts show in Chinese", status.message());
         }
     }
-    return it->second ? &*it->second : nullptr;
+    cache.lastRoot = root;
+    cache.lastLanguage = language;
+    cache.lastTable = it->second ? &*it->second : nullptr;
+    return cache.lastTable;
 }
 
 bool Translation::WarnOnce(const std::string& item, const std::string& message) {
@@ -101,8 +114,11 @@ bool Translation::WarnOnce(const std::string& item, const std::string& message) 
 }
 
 void Translation::Reset() {
-    TheCache().tables.clear();
-    TheCache().warned.clear();
+    Cache& cache = TheCache();
+    cache.tables.clear();
+    cache.warned.clear();
+    cache.lastRoot.clear();
+    cache.lastTable = nullptr;
 }
 
 } // namespace game
