@@ -2,69 +2,22 @@
 // the opening conversation in English (the labels drawn are the English texts, measured against
 // the text renderer), and Chinese stays the default.
 
-#include "Picture.h"
 #include "RunBinary.h"
-#include "engine/ui/TextRenderer.h"
+#include "TextInk.h"
 
 #include <gtest/gtest.h>
 
 using e2e::CountOf;
+using e2e::InkWidth;
 using e2e::LoadPicture;
 using e2e::Picture;
 using e2e::ReadFile;
+using e2e::RenderedInkWidth;
 using e2e::RunProgram;
 using e2e::WriteText;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Area {
-    int left, right, top, bottom;
-};
-// On a 1280x720 screen: the menu's "New game" button inside its frame, and the dialogue panel's
-// line between the portraits.
-constexpr Area kNewGame{536, 743, 341, 377};
-constexpr Area kDialogueLine{240, 1060, 580, 622};
-
-// The ink's width in pixels: the columns of `area` with a bright pixel (the texts are pale on
-// near-black panels).
-int InkWidth(const Picture& p, Area area) {
-    int first = -1, last = -1;
-    for (int x = area.left; x <= area.right; ++x) {
-        for (int y = area.top; y <= area.bottom; ++y) {
-            if (((p.At(x, y) >> 8) & 0xFF) > 0x80) {
-                if (first < 0) first = x;
-                last = x;
-                break;
-            }
-        }
-    }
-    return first < 0 ? 0 : last - first + 1;
-}
-
-// The ink's width of `text` as a label of `size` canvas units draws it (at a scale of 2/3).
-int RenderedInkWidth(const std::string& text, int size) {
-    bb::TextRenderRequest request;
-    request.markup = text;
-    request.style.size = size;
-    request.style.color = {1, 1, 1, 1};
-    request.pixelScale = 2.0f / 3.0f;
-    const std::shared_ptr<SDL_Surface> surface = bb::TextRenderer::Render(request);
-    if (!surface) return -1;
-    int first = -1, last = -1;
-    for (int x = 0; x < surface->w; ++x) {
-        for (int y = 0; y < surface->h; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(
-                static_cast<const char*>(surface->pixels) + y * surface->pitch);
-            if ((row[x] >> 24) > 0x80) {
-                if (first < 0) first = x;
-                last = x;
-                break;
-            }
-        }
-    }
-    return first < 0 ? 0 : last - first + 1;
-}
 
 struct LanguageRun {
     std::string log;
@@ -106,8 +59,8 @@ TEST(Language, WithEnglishChosenTheMenuShowsItsEnglishLabelsAndChineseStaysTheDe
     EXPECT_EQ(CountOf(chinese.log, "Language:"), 0);
 
     // Each label is the width its own language's text draws at, and the two differ.
-    const int englishInk = InkWidth(english.picture, kNewGame),
-              chineseInk = InkWidth(chinese.picture, kNewGame);
+    const int englishInk = InkWidth(english.picture, e2e::kMenuNewGame),
+              chineseInk = InkWidth(chinese.picture, e2e::kMenuNewGame);
     EXPECT_NEAR(englishInk, RenderedInkWidth("New game", 30), 2);
     EXPECT_NEAR(chineseInk, RenderedInkWidth("新游戏", 30), 2);
     EXPECT_GT(englishInk, chineseInk + 10);
@@ -122,7 +75,7 @@ TEST(Language, WithEnglishChosenTheOpeningConversationIsInEnglish) {
     EXPECT_EQ(CountOf(run.log, "Translation: no en text"), 0) << run.log;
     EXPECT_EQ(CountOf(run.log, " E "), 0) << run.log;
     ASSERT_FALSE(run.picture.argb.empty());
-    EXPECT_NEAR(InkWidth(run.picture, kDialogueLine),
+    EXPECT_NEAR(InkWidth(run.picture, e2e::kDialogueLine),
                 RenderedInkWidth("Unregistered process detected... Who are <b>you</b>?", 34), 2);
 }
 
