@@ -17,6 +17,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/systems/StandardSystems.h"
 #include "game/diagnostics/LogConsoleToggle.h"
+#include "game/language/Translation.h"
+#include "game/options/GameOptions.h"
 
 #include <chrono>
 #include <cstdio>
@@ -39,6 +41,15 @@ void ShowConsole(bb::Engine& engine) {
     } else {
         bb::Log::Warning("--console: the scene has no log console");
     }
+}
+
+// --language sets the texts' language for this run, over the one the options hold (set before any
+// scene loads, so nothing has been drawn in the other one).
+void ApplyLanguage(const std::string& code) {
+    game::GameLanguage language = game::GameLanguage::Chinese;
+    if (code.empty() || !game::Translation::FromCode(code, language)) return;
+    game::Options().language = language;
+    bb::Log::Info("Language: {}", code);
 }
 
 bool ScreenshotFolderExists(const std::string& file) {
@@ -133,6 +144,7 @@ int Application::Run() {
     }
 
     bb::Log::Info("Bugbound starting{}", o.headless ? " (headless)" : "");
+    ApplyLanguage(o.language);
     if (!engine.LoadPersistentScene(o.scene)) return 1;
     if (o.console) ShowConsole(engine);
 

@@ -86,6 +86,8 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
         ->check(CLI::IsMember({"desktop", "jvm"}));
     cli.add_option("--host-classpath", o.hostClasspath,
                    "jvm: the host's class path, folders and jars (default: the Java stand-in built here)");
+    cli.add_option("--language", o.language, "The texts' language for this run: zh (Chinese), en (English)")
+        ->check(CLI::IsMember({"zh", "en"}));
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame to FILE (headless too)");
     cli.add_option("--screenshot-frame", o.screenshotFrame, "Take the --screenshot at frame N instead")
         ->check(WholeNumber())
