@@ -18,7 +18,7 @@ AreaStyle Make(Color base, Color accent) {
     s.gradientTop = Mix(Mix(base, accent, 0.06f), white, 0.03f);
     s.gradientLow = Mix(base, black, 0.45f);
     s.farShape = Mix(Mix(base, accent, 0.10f), white, 0.04f);
-    s.farLight = Mix(base, accent, 0.35f);
+    s.farLight = Mix(base, accent, 0.26f);
     s.dust = accent.WithAlpha(0.4f);
     s.surface = Mix(Mix(base, white, 0.10f), accent, 0.06f);
     s.surfaceDeep = Mix(s.surface, black, 0.18f);
