@@ -88,7 +88,7 @@ void DressOne(bb::SceneObject& o) {
     bb::SpriteRenderer* sprite = SpriteOf(o);
     if (tag == "ClearProgram" || tag == "ClearProgramLight") {
         AddGlow(o, o.GetComponent<bb::SpriteRenderer>(),
-                Streak(o.GetComponent<bb::SpriteRenderer>(), p::Lethal.WithAlpha(0.55f), 0.7f, 0.35f));
+                Streak(o.GetComponent<bb::SpriteRenderer>(), p::Lethal.WithAlpha(0.7f), 0.7f, 0.15f));
     } else if (tag == "Beam") {
         // The beam's own halo sprite says when it is lethal: the light follows it.
         bb::SceneObject* halo = o.FindChild("glow");
