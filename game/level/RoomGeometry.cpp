@@ -9,6 +9,7 @@
 #include "game/look/BackdropLayers.h"
 #include "game/look/RoomBackdrop.h"
 #include "game/look/RoomDressing.h"
+#include "game/look/RoomLights.h"
 #include "game/look/RoomLook.h"
 #include "game/look/RoomSurface.h"
 #include "game/look/SurfaceMesh.h"
@@ -77,7 +78,10 @@ void RoomGeometry::Awake() {
 }
 
 void RoomGeometry::Start() {
-    RoomDressing::Dress(Room());
+    // Every object of the scene is up by now: the lit things the room holds can be found.
+    bb::SceneObject* lightsObject = object().FindChild("lights");
+    auto* lights = lightsObject != nullptr ? lightsObject->GetComponent<RoomLights>() : nullptr;
+    if (lights != nullptr && lights->lights().empty()) RoomDressing::Dress(Room(), *lights);
 }
 
 bb::SceneObject& RoomGeometry::Room() const {
@@ -105,6 +109,17 @@ void RoomGeometry::BuildLook() {
     auto* layers = backdrop->GetComponent<RoomBackdrop>();
     if (layers == nullptr) layers = backdrop->AddComponent<RoomBackdrop>();
     layers->Set(BackdropLayers::Generate(look.seed, style, size), style, size);
+
+    bb::SceneObject* lightsObject = object().FindChild("lights");
+    if (lightsObject == nullptr) {
+        lightsObject = engine().CreateObject("lights", object().scene());
+        lightsObject->SetParent(&object(), false);
+    }
+    auto* lights = lightsObject->GetComponent<RoomLights>();
+    if (lights == nullptr) lights = lightsObject->AddComponent<RoomLights>();
+    // Lights near a wall may spill a little past the room.
+    constexpr float kSpill = 2;
+    lights->SetArea({-kSpill, -size.y - kSpill, size.x + 2 * kSpill, size.y + 2 * kSpill});
 }
 
 void RoomGeometry::Build(const Block& block) {

@@ -8,7 +8,8 @@
 //
 // It also dresses the room (docs/looks.md): the ground's surface (RoomSurface, on this object), the
 // backdrop behind the room (a "backdrop" child covering the grid), both in the colours of the
-// room's RoomLook, and, once every object of the scene is up, the glows of its lit things.
+// room's RoomLook, and, once every object of the scene is up, the glows of its lit things (a
+// "lights" child, RoomLights).
 
 #include "engine/core/Component.h"
 

@@ -6,7 +6,7 @@
 namespace game {
 
 namespace {
-constexpr int kBands = 24;
+constexpr int kBands = 12;
 constexpr int kMotes = 26;
 
 // A small generator of its own, so the look never draws from the game's random numbers.
@@ -76,16 +76,14 @@ private:
         }
     }
 
-    // Broad dim columns, each band a touch lighter than the gradient behind it.
+    // Broad dim columns, band by band a touch lighter than the gradient behind them.
     void Pillars() {
-        const float band = m_size.y / kBands;
-        for (int i = m_dice.Int(2, 3); i > 0; --i) {
-            const float width = m_dice.Range(1.5f, 3.5f);
+        for (int i = m_dice.Int(1, 2); i > 0; --i) {
+            const float width = m_dice.Range(1.2f, 2.6f);
             const float x = m_dice.Range(-m_size.x / 2, m_size.x / 2 - width);
-            for (const BackdropLayers::Piece& g : m_layers.gradient) {
-                const bb::Rect r{x, g.rect.y, width, band};
-                m_layers.far.push_back({r, Mix(g.color, m_s.farShape, 0.45f)});
-            }
+            for (const BackdropLayers::Piece& band : m_layers.gradient)
+                m_layers.far.push_back(
+                    {{x, band.rect.y, width, band.rect.height}, Mix(band.color, m_s.farShape, 0.45f)});
         }
     }
 
@@ -96,7 +94,7 @@ private:
         m_layers.middle.push_back({body, rack});
         // A lighter cap, then slots: faint darker lines across the rack, a few lit.
         m_layers.middle.push_back({{x, body.yMax() - 0.06f, width, 0.06f}, Mix(rack, m_s.farLight, 0.35f)});
-        for (float y = body.y + 0.5f; y < body.yMax() - 0.3f; y += m_dice.Range(0.35f, 0.6f)) {
+        for (float y = body.y + 0.5f; y < body.yMax() - 0.3f; y += m_dice.Range(0.45f, 0.75f)) {
             const bb::Rect slot{x + 0.15f, y, width - 0.3f, 0.06f};
             m_layers.middle.push_back({slot, Mix(rack, m_s.lip, 0.3f)});
             if (m_dice.Unit() < 0.3f)

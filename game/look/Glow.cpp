@@ -1,40 +1,18 @@
 #include "game/look/Glow.h"
 
-#include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderDevice.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace game {
 
-void Glow::Awake() {
-    sortingOrder = kSortingOrder;
-}
-
-float Glow::CurrentAlpha() const {
-    float a = color.a;
-    if (follow) {
-        const bb::SpriteRenderer& s = *follow;
-        if (!s.enabled() || !s.object().activeInHierarchy()) return 0;
-        a *= std::clamp(s.color.a, 0.0f, 1.0f);
-    }
-    if (pulse > 0) {
-        const float wave =
-            0.5f + 0.5f * std::sin(static_cast<float>(bb::Time::time()) * pulseRate * 6.2831853f);
-        a *= 1 - pulse * wave;
-    }
-    return a;
-}
-
 void Glow::Draw(bb::DrawList& list) {
-    if (!texture) return;
-    const float a = CurrentAlpha();
-    if (a <= 0.004f) return;
-    const bb::Affine2 model = bb::Affine2::FromAffine(localToWorld());
-    list.Quad(texture.get(), model, {-size.x / 2, -size.y / 2, size.x, size.y}, color.WithAlpha(a),
-              bb::BlendMode::Additive);
+    // Light is pixels only: a run that draws none (headless without a picture) skips it.
+    if (!texture || color.a <= 0.004f || !list.device().drawsPixels()) return;
+    list.Quad(texture.get(), bb::Affine2::FromAffine(localToWorld()),
+              {-size.x / 2, -size.y / 2, size.x, size.y}, color, bb::BlendMode::Additive);
 }
 
 bool Glow::GetWorldBounds(bb::Rect& out) const {
@@ -49,10 +27,7 @@ void Glow::Describe(bb::TypeInfo<Glow>& t) {
     t.Base<bb::Renderer>()
         .Field("texture", &Glow::texture)
         .Field("color", &Glow::color)
-        .Field("size", &Glow::size)
-        .Field("pulse", &Glow::pulse)
-        .Field("pulseRate", &Glow::pulseRate)
-        .Field("follow", &Glow::follow);
+        .Field("size", &Glow::size);
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/TextureLibrary.h"
 #include "game/look/GlowTextures.h"
 
@@ -70,6 +71,8 @@ void RoomBackdrop::DrawDust(bb::DrawList& list, bb::Vec2 offset, const bb::Rect&
 }
 
 void RoomBackdrop::Draw(bb::DrawList& list) {
+    // The look is pixels only: a run that draws none (headless without a picture) skips it.
+    if (!list.device().drawsPixels()) return;
     const bb::Rect room = RoomRect();
     const bb::Rect& view = list.visibleRect();
     if (view.height >= kMapViewRooms * m_size.y) {

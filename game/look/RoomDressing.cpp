@@ -5,9 +5,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureLibrary.h"
-#include "game/look/Glow.h"
 #include "game/look/GlowTextures.h"
 #include "game/look/Palette.h"
+#include "game/look/RoomLights.h"
 
 #include <algorithm>
 #include <string_view>
@@ -23,37 +23,45 @@ struct Light {
     bb::Vec2 size;
     float pulse = 0;
     float pulseRate = 1;
-    bool followSprite = true;
 };
 
-// The first sprite on `object` or its children (inactive ones too): what a glow centres on.
+// The first sprite on `object` or its children (inactive ones too): what a light centres on.
 bb::SpriteRenderer* SpriteOf(bb::SceneObject& object) {
     if (auto* own = object.GetComponent<bb::SpriteRenderer>()) return own;
     return object.GetComponentInChildren<bb::SpriteRenderer>(true);
 }
 
-bool HasGlow(const bb::SceneObject& object) {
-    return object.FindChild(RoomDressing::kGlowName) != nullptr;
-}
+class Dresser {
+public:
+    explicit Dresser(RoomLights& lights) : m_lights(lights) {}
 
-// A glow under `target`, centred on `sprite` (when given, in its object's space).
-Glow* AddGlow(bb::SceneObject& target, bb::SpriteRenderer* sprite, const Light& light) {
-    bb::SceneObject& at = sprite != nullptr ? sprite->object() : target;
-    bb::SceneObject* object = target.engine().CreateObject(RoomDressing::kGlowName, target.scene());
-    object->SetParent(&at, false);
-    bb::Vec2 centre{0, 0};
-    if (sprite != nullptr)
-        centre = {(0.5f - sprite->pivot.x) * sprite->size.x, (0.5f - sprite->pivot.y) * sprite->size.y};
-    object->transform().SetLocalPosition({centre.x, centre.y, 0});
-    auto* glow = object->AddComponent<Glow>();
-    glow->texture = bb::TextureLibrary::Get(light.texture);
-    glow->color = light.color;
-    glow->size = light.size;
-    glow->pulse = light.pulse;
-    glow->pulseRate = light.pulseRate;
-    if (light.followSprite && sprite != nullptr) glow->follow = sprite;
-    return glow;
-}
+    void Tree(bb::SceneObject& o) {
+        One(o);
+        for (bb::SceneObject* child : o.children())
+            Tree(*child);
+    }
+
+private:
+    // A light on `anchor`, centred on `sprite` (on the anchor) when given.
+    void Add(bb::SceneObject& anchor, const bb::SpriteRenderer* sprite, const Light& light,
+             bb::SpriteRenderer* follow = nullptr) {
+        RoomLights::Light l;
+        l.anchor = &anchor;
+        if (sprite != nullptr)
+            l.offset = {(0.5f - sprite->pivot.x) * sprite->size.x, (0.5f - sprite->pivot.y) * sprite->size.y};
+        l.texture = bb::TextureLibrary::Get(light.texture);
+        l.color = light.color;
+        l.size = light.size;
+        l.pulse = light.pulse;
+        l.pulseRate = light.pulseRate;
+        l.follow = follow;
+        m_lights.Add(std::move(l));
+    }
+
+    void One(bb::SceneObject& o);
+
+    RoomLights& m_lights;
+};
 
 // A streak along the longer side of `sprite`, reaching `reach` units past it on every side.
 Light Streak(const bb::SpriteRenderer* sprite, bb::Color color, float reach, float pulse) {
@@ -65,7 +73,8 @@ Light Streak(const bb::SpriteRenderer* sprite, bb::Color color, float reach, flo
 }
 
 void Sparkle(bb::SceneObject& giver) {
-    bb::SceneObject* object = giver.engine().CreateObject("glow-sparks", giver.scene());
+    if (giver.FindChild(RoomDressing::kSparksName) != nullptr) return; // a copied room's giver has them
+    bb::SceneObject* object = giver.engine().CreateObject(RoomDressing::kSparksName, giver.scene());
     object->SetParent(&giver, false);
     object->transform().SetLocalPosition({0, 0.2f, 0});
     auto* sparks = object->AddComponent<bb::ParticleSystem>();
@@ -79,57 +88,46 @@ void Sparkle(bb::SceneObject& giver) {
     sparks->endColor = p::Usable.WithAlpha(0);
     sparks->maxParticles = 16;
     sparks->additive = true;
-    sparks->sortingOrder = Glow::kSortingOrder + 1;
+    sparks->sortingOrder = RoomLights::kSortingOrder + 1;
     sparks->Play();
 }
 
-void DressOne(bb::SceneObject& o) {
+void Dresser::One(bb::SceneObject& o) {
     const std::string& tag = o.tag();
-    bb::SpriteRenderer* sprite = SpriteOf(o);
+    bb::SpriteRenderer* own = o.GetComponent<bb::SpriteRenderer>();
     if (tag == "ClearProgram" || tag == "ClearProgramLight") {
-        AddGlow(o, o.GetComponent<bb::SpriteRenderer>(),
-                Streak(o.GetComponent<bb::SpriteRenderer>(), p::Lethal.WithAlpha(0.7f), 0.7f, 0.15f));
+        // A light pulses its alpha and goes out with its sprite: its glow follows it.
+        Add(o, own, Streak(own, p::Lethal.WithAlpha(0.7f), 0.7f, 0.15f),
+            tag == "ClearProgramLight" ? own : nullptr);
     } else if (tag == "Beam") {
         // The beam's own halo sprite says when it is lethal: the light follows it.
         bb::SceneObject* halo = o.FindChild("glow");
-        bb::SpriteRenderer* haloSprite = halo != nullptr ? halo->GetComponent<bb::SpriteRenderer>() : nullptr;
-        Glow* glow =
-            AddGlow(o, o.GetComponent<bb::SpriteRenderer>(),
-                    Streak(o.GetComponent<bb::SpriteRenderer>(), p::Lethal.WithAlpha(0.9f), 1.0f, 0.2f));
-        glow->follow = haloSprite;
+        Add(o, own, Streak(own, p::Lethal.WithAlpha(0.9f), 1.0f, 0.2f),
+            halo != nullptr ? halo->GetComponent<bb::SpriteRenderer>() : nullptr);
     } else if (tag == "SavePoint") {
         bb::SceneObject* unlock = o.FindChild("unlock");
         bb::SpriteRenderer* lit = unlock != nullptr ? unlock->GetComponent<bb::SpriteRenderer>() : nullptr;
         if (lit != nullptr)
-            AddGlow(*unlock, lit, {GlowTextures::kDisc, p::Usable.WithAlpha(0.45f), {3, 3}, 0.3f, 0.5f});
+            Add(*unlock, lit, {GlowTextures::kDisc, p::Usable.WithAlpha(0.5f), {2.4f, 2.4f}, 0.3f, 0.5f},
+                lit);
     } else if (tag == "TeleportPoint") {
-        AddGlow(o, nullptr,
-                {GlowTextures::kDisc, p::Usable.WithAlpha(0.35f), {3.2f, 2.2f}, 0.25f, 0.4f, false});
+        Add(o, nullptr, {GlowTextures::kDisc, p::Usable.WithAlpha(0.4f), {2.6f, 1.6f}, 0.25f, 0.4f});
     } else if (tag == "AbilityGive") {
-        AddGlow(o, sprite,
-                {GlowTextures::kDisc, p::Usable.WithAlpha(0.55f), {3.6f, 3.6f}, 0.3f, 0.6f, false});
-        AddGlow(o, sprite,
-                {GlowTextures::kRing, p::UsableGlow.WithAlpha(0.35f), {2.6f, 2.6f}, 0.5f, 0.6f, false});
+        bb::SpriteRenderer* picture = SpriteOf(o);
+        bb::SceneObject& at = picture != nullptr ? picture->object() : o;
+        Add(at, picture, {GlowTextures::kDisc, p::Usable.WithAlpha(0.55f), {3.0f, 3.0f}, 0.3f, 0.6f});
+        Add(at, picture, {GlowTextures::kRing, p::UsableGlow.WithAlpha(0.35f), {2.6f, 2.6f}, 0.5f, 0.6f});
         Sparkle(o);
     } else if (tag == "BugLog" || tag == "AbilityPlugin" || tag == "ProhibitedAuthority" ||
                tag == "Diamond") {
-        const float across = tag == "AbilityPlugin" ? 2.4f : tag == "BugLog" ? 2.0f : 1.6f;
-        AddGlow(o, nullptr,
-                {GlowTextures::kDisc, p::Collectable.WithAlpha(0.5f), {across, across}, 0.25f, 0.8f, false});
+        const float across = tag == "AbilityPlugin" ? 1.9f : tag == "BugLog" ? 1.7f : 1.3f;
+        Add(o, nullptr, {GlowTextures::kDisc, p::Collectable.WithAlpha(0.6f), {across, across}, 0.25f, 0.8f});
     }
-}
-
-void DressTree(bb::SceneObject& o) {
-    // Copied before walking: dressing adds children.
-    const std::vector<bb::SceneObject*> children = o.children();
-    if (!HasGlow(o) && o.name() != RoomDressing::kGlowName) DressOne(o);
-    for (bb::SceneObject* child : children)
-        DressTree(*child);
 }
 } // namespace
 
-void RoomDressing::Dress(bb::SceneObject& room) {
-    DressTree(room);
+void RoomDressing::Dress(bb::SceneObject& room, RoomLights& lights) {
+    Dresser(lights).Tree(room);
 }
 
 } // namespace game

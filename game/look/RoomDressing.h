@@ -3,8 +3,8 @@
 // data has to list them: lasers and hazards (red streaks, pulsing), save points once activated,
 // teleport points and ability givers (cyan; a giver also rises with sparks and wears a ring),
 // bug logs, plugins, tokens and diamonds (warm gold), and the boss's beams (red, lit only while a
-// beam is lethal). Each glow is a child object named "glow-light" under the thing it lights, so it
-// moves, hides and goes with it; a thing that already has one is left alone (a copied room).
+// beam is lethal). The lights go into the room's RoomLights, anchored to what they light, so they
+// move, hide and go with it while no object is added under a lit thing.
 
 namespace bb {
 class SceneObject;
@@ -12,12 +12,14 @@ class SceneObject;
 
 namespace game {
 
+class RoomLights;
+
 class RoomDressing {
 public:
-    // Lights every tagged thing in `room`'s subtree, inactive ones included.
-    static void Dress(bb::SceneObject& room);
-    // The name of the glows' objects.
-    static constexpr const char* kGlowName = "glow-light";
+    // Lights every tagged thing in `room`'s subtree, inactive ones included, into `lights`.
+    static void Dress(bb::SceneObject& room, RoomLights& lights);
+    // The giver's sparks (a particle emitter child of this name).
+    static constexpr const char* kSparksName = "glow-sparks";
 };
 
 } // namespace game

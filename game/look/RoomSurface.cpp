@@ -1,6 +1,7 @@
 #include "game/look/RoomSurface.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderDevice.h"
 
 #include <algorithm>
 
@@ -83,6 +84,8 @@ void RoomSurface::AddPieces() {
 }
 
 void RoomSurface::Draw(bb::DrawList& list) {
+    // The look is pixels only: a run that draws none (headless without a picture) skips it.
+    if (!list.device().drawsPixels()) return;
     const bb::Affine2 model = bb::Affine2::FromAffine(localToWorld());
     for (const Piece& p : m_fills)
         list.Quad(nullptr, model, p.rect, p.color, bb::BlendMode::Opaque);

@@ -9,6 +9,8 @@
 #include "game/look/AreaStyle.h"
 #include "game/look/BackdropLayers.h"
 #include "game/look/RoomBackdrop.h"
+#include "game/look/RoomDressing.h"
+#include "game/look/RoomLights.h"
 #include "game/look/RoomSurface.h"
 #include "game/look/SurfaceMesh.h"
 #include "game/support/GameTest.h"
@@ -161,6 +163,48 @@ TEST_F(RoomLookTest, TheGeometryDrawsItsGroundAsOneSurfaceAndPutsTheBackdropBehi
     ASSERT_EQ(layers->layers().gradient.size(), expected(RoomArea::ProcessHalls).size());
     EXPECT_EQ(layers->layers().gradient.front().color, expected(RoomArea::ProcessHalls).front().color);
     EXPECT_NE(layers->layers().gradient.front().color, expected(RoomArea::MemoryBanks).front().color);
+}
+
+TEST_F(RoomLookTest, TheRoomsLitThingsGetLightsThatGoOutWithWhatTheyLight) {
+    MakeEngine();
+    bb::SceneObject* room = engine->CreateObject("Level5");
+    const auto child = [&](const char* name, const char* tag, bb::SceneObject* parent) {
+        bb::SceneObject* o = engine->CreateObject(name);
+        o->SetParent(parent, false);
+        o->SetTag(tag);
+        return o;
+    };
+    bb::SceneObject* laser = child("light", "ClearProgramLight", room);
+    auto* beam = laser->AddComponent<bb::SpriteRenderer>();
+    beam->size = {0.3f, 8};
+    bb::SceneObject* log = child("BugLog", "BugLog", room);
+    child("plain", "Untagged", room);
+    bb::SceneObject* save = child("SavePoint", "SavePoint", room);
+    auto* unlocked = child("unlock", "Untagged", save)->AddComponent<bb::SpriteRenderer>();
+    unlocked->object().SetActive(false);
+
+    auto* lights = engine->CreateObject("lights")->AddComponent<game::RoomLights>();
+    game::RoomDressing::Dress(*room, *lights);
+    ASSERT_EQ(lights->lights().size(), 3u)
+        << "the laser, the bug log and the save point; nothing for the rest";
+    const game::RoomLights::Light& laserLight = lights->lights()[0];
+    EXPECT_GT(laserLight.size.y, laserLight.size.x) << "a standing streak along a standing laser";
+    EXPECT_GT(laserLight.size.y, 8.0f);
+
+    // The laser's light takes its sprite's alpha and goes out with it; the bug log's with its object;
+    // the save point's shows only once the activated picture does.
+    beam->color.a = 0.5f;
+    const float half = game::RoomLights::AlphaOf(laserLight, 0.25f);
+    beam->color.a = 1;
+    EXPECT_NEAR(game::RoomLights::AlphaOf(laserLight, 0.25f), 2 * half, 1e-4f);
+    beam->SetEnabled(false);
+    EXPECT_EQ(game::RoomLights::AlphaOf(laserLight, 0.25f), 0);
+    EXPECT_GT(game::RoomLights::AlphaOf(lights->lights()[1], 0.25f), 0);
+    log->SetActive(false);
+    EXPECT_EQ(game::RoomLights::AlphaOf(lights->lights()[1], 0.25f), 0);
+    EXPECT_EQ(game::RoomLights::AlphaOf(lights->lights()[2], 0.25f), 0);
+    unlocked->object().SetActive(true);
+    EXPECT_GT(game::RoomLights::AlphaOf(lights->lights()[2], 0.25f), 0);
 }
 
 } // namespace
