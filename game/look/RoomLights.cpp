@@ -10,6 +10,11 @@
 
 namespace game {
 
+namespace {
+// Below this many pixels a unit (the minimap) the lights would be specks: the map shows none.
+constexpr float kMapPixelsPerUnit = 20;
+} // namespace
+
 void RoomLights::Awake() {
     sortingOrder = kSortingOrder;
 }
@@ -37,7 +42,7 @@ float RoomLights::AlphaOf(const Light& light, float time) {
 
 void RoomLights::Draw(bb::DrawList& list) {
     // Light is pixels only: a run that draws none (headless without a picture) skips it.
-    if (!list.device().drawsPixels()) return;
+    if (!list.device().drawsPixels() || list.pixelsPerUnit() < kMapPixelsPerUnit) return;
     const float time = static_cast<float>(bb::Time::time());
     for (const Light& light : m_lights) {
         if (!light.texture) continue;
