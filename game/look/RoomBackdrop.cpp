@@ -43,9 +43,12 @@ bb::Rect RoomBackdrop::RoomRect() const {
 void RoomBackdrop::DrawPieces(bb::DrawList& list, const std::vector<BackdropLayers::Piece>& pieces,
                               bb::Vec2 offset, const bb::Rect& room) const {
     const bb::Vec2 centre{room.x + room.width / 2, room.y + room.height / 2};
+    // Each piece reaches two pixels lower: the device rounds a rectangle's corner and size down
+    // apart, so bands that meet at a fraction of a pixel would leave a gap.
+    const float pixels = 2 / std::max(list.pixelsPerUnit(), 1.0f);
     for (const BackdropLayers::Piece& p : pieces) {
-        bb::Rect r{p.rect.x + centre.x + offset.x, p.rect.y + centre.y + offset.y, p.rect.width,
-                   p.rect.height};
+        bb::Rect r{p.rect.x + centre.x + offset.x, p.rect.y + centre.y + offset.y - pixels, p.rect.width,
+                   p.rect.height + pixels};
         if (Clip(r, room, r) && Clip(r, list.visibleRect(), r))
             list.FillRect(r, p.color, bb::BlendMode::Opaque);
     }

@@ -87,8 +87,13 @@ void RoomSurface::Draw(bb::DrawList& list) {
     // The look is pixels only: a run that draws none (headless without a picture) skips it.
     if (!list.device().drawsPixels()) return;
     const bb::Affine2 model = bb::Affine2::FromAffine(localToWorld());
-    for (const Piece& p : m_fills)
-        list.Quad(nullptr, model, p.rect, p.color, bb::BlendMode::Opaque);
+    // Blocks that meet at a fraction of a pixel overlap instead of leaving a seam (the device
+    // rounds a rectangle's corner and size down apart).
+    const float half = 1 / std::max(list.pixelsPerUnit(), 1.0f);
+    for (const Piece& p : m_fills) {
+        const bb::Rect r{p.rect.x - half, p.rect.y - half, p.rect.width + 2 * half, p.rect.height + 2 * half};
+        list.Quad(nullptr, model, r, p.color, bb::BlendMode::Opaque);
+    }
     if (list.pixelsPerUnit() < kDetailPixelsPerUnit) return;
     for (const Piece& p : m_details)
         list.Quad(nullptr, model, p.rect, p.color, bb::BlendMode::Opaque);

@@ -56,7 +56,7 @@ constexpr Area kBackdropTop{520, 60, 740, 120};
 constexpr Area kBackdropLow{520, 500, 740, 560};
 constexpr Area kSpikes{760, 640, 880, 680};
 
-Picture ShootLevel1(const std::filesystem::path& dir, int frame) {
+Picture ShootLevel1(const std::filesystem::path& dir, int frame, const std::string& size = "1280x720") {
     std::filesystem::create_directories(dir / "data");
     // On Level1's save point; the position is relative to the player manager at (-9, -28).
     WriteText(
@@ -73,7 +73,7 @@ Picture ShootLevel1(const std::filesystem::path& dir, int frame) {
     const auto r =
         e2e::RunProgram("--headless --frames " + std::to_string(frame) + " --dt 0.0166667 --seed 0 --input " +
                             (dir / "play.txt").string() + " --data-dir " + (dir / "data").string() +
-                            " --screenshot " + file.string(),
+                            " --size " + size + " --screenshot " + file.string(),
                         dir);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     return LoadPicture(file);
@@ -102,6 +102,21 @@ TEST(Look, Level1HasABackdropWithDepthAndItsSpikesStandOutByThreeToOneThroughThe
         const float brightest = *std::max_element(spikes.begin(), spikes.end());
         EXPECT_GE(Ratio(brightest, Median(backdrop)), 3.0f)
             << "brightest " << brightest << ", backdrop " << Median(backdrop);
+    }
+}
+
+TEST(Look, BandsAndBlocksLeaveNoSeamWhereTheyMeetAtAFractionOfAPixel) {
+    // At 800x600 the view is 800x450 between bars, 37.5 pixels a unit: the backdrop's bands and the
+    // ground's blocks meet between pixels. No row of the view may show the camera's clear colour.
+    const auto dir = e2e::TestFolder("look-seams");
+    const Picture p = ShootLevel1(dir, 150, "800x600");
+    ASSERT_EQ(p.width, 800) << p.error;
+    constexpr std::uint32_t kClear = 0xFF10121C; // the main camera's background (Persistent.json)
+    for (int y = 76; y < 524; ++y) {
+        int clear = 0;
+        for (int x = 0; x < p.width; ++x)
+            clear += p.At(x, y) == kClear;
+        EXPECT_LT(clear, p.width / 10) << "row " << y;
     }
 }
 
