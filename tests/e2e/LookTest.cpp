@@ -1,6 +1,7 @@
 // What a player sees of a room: the headless picture of Level1 (the character on its save point,
 // every conversation already seen) has a backdrop with depth, not a flat colour, and its spike pit
-// stands out from that backdrop by at least 3:1 in luminance at every point of its pulse.
+// and teleport point stand out from that backdrop by at least 3:1 in luminance (the spikes at every
+// point of their pulse).
 
 #include "Picture.h"
 #include "RunBinary.h"
@@ -50,11 +51,13 @@ float Ratio(float lighter, float darker) {
 
 // Level1 at 1280x720 (60 pixels a unit, the room's top-left corner at the picture's): the open
 // room above the floor (left of the pit, right of the save point and the teleport point), and the
-// pit's row of teeth, grid columns 19-21 of row 16.
+// pit's row of teeth (grid columns 19-21 of row 16), and the teleport point's ring (usable, 3.5 units
+// left of the room's centre).
 constexpr Area kBackdrop{520, 60, 740, 560};
 constexpr Area kBackdropTop{520, 60, 740, 120};
 constexpr Area kBackdropLow{520, 500, 740, 560};
 constexpr Area kSpikes{760, 640, 880, 680};
+constexpr Area kTeleportRing{388, 486, 472, 600};
 
 Picture ShootLevel1(const std::filesystem::path& dir, int frame, const std::string& size = "1280x720") {
     std::filesystem::create_directories(dir / "data");
@@ -98,10 +101,14 @@ TEST(Look, Level1HasABackdropWithDepthAndItsSpikesStandOutByThreeToOneThroughThe
         EXPECT_GT(Ratio(Median(Luminances(p, kBackdropTop)), Median(Luminances(p, kBackdropLow))), 1.05f)
             << "lighter at the top than low down";
 
-        const std::vector<float> spikes = Luminances(p, kSpikes);
-        const float brightest = *std::max_element(spikes.begin(), spikes.end());
-        EXPECT_GE(Ratio(brightest, Median(backdrop)), 3.0f)
-            << "brightest " << brightest << ", backdrop " << Median(backdrop);
+        // What can kill or help stands out from the room by 3:1.
+        for (const auto& [what, area] :
+             {std::pair{"spikes", kSpikes}, std::pair{"teleport point", kTeleportRing}}) {
+            const std::vector<float> thing = Luminances(p, area);
+            const float brightest = *std::max_element(thing.begin(), thing.end());
+            EXPECT_GE(Ratio(brightest, Median(backdrop)), 3.0f)
+                << what << ": brightest " << brightest << ", backdrop " << Median(backdrop);
+        }
     }
 }
 
