@@ -102,3 +102,28 @@ TEST(Route, TheWholeChapterPlaysFromNewGameToTheEndingAndTheMenuWithEveryBugLogA
 }
 
 } // namespace
+
+// Level2's moves left out: the character runs into its spikes again and again, and the route
+// reports where it went astray: the game names the checkpoint awaited, the frames and the room,
+// the route tool the fragments around it.
+TEST(Route, AReplayThatGoesAstrayNamesTheCheckpointTheFramesTheRoomAndTheFragments) {
+    const auto top = e2e::TestFolder("route-astray"), dir = top / "run";
+    e2e::WriteText(top / "order", "start\nLevel1\nLevel3 # Level2 left out\n");
+    const std::string command = "scripts/route play --frames 1500 --order " + (top / "order").string() +
+                                " --out " + dir.string() + " --binary " + BUGBOUND_BINARY + " >" +
+                                (top / "route.txt").string() + " 2>&1";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    const std::string log = ReadFile(dir / "log.txt"), said = ReadFile(top / "route.txt");
+    const auto at = log.find("Input script: the run ended before its checkpoint 2 of 2 was logged: ");
+    ASSERT_NE(at, std::string::npos) << log;
+    const std::string line = log.substr(at, log.find('\n', at) - at);
+    const int started = std::atoi(log.c_str() + log.rfind('\n', log.find("Start Game")) + 1);
+    EXPECT_NE(line.find("wait_log \\x43urrent level: Level3; checkpoint 1 was reached on frame " +
+                        std::to_string(started) + " and the run ended on frame 1500, in Level2"),
+              std::string::npos)
+        << line;
+    EXPECT_EQ(CountOf(log, "Current level: Level3"), 0) << "the line does not read as the checkpoint";
+    EXPECT_NE(said.find("the moves of Level1 went astray: Level3.txt waits for its checkpoint 2"),
+              std::string::npos)
+        << said;
+}
