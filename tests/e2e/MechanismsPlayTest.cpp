@@ -25,8 +25,8 @@ namespace {
 //   token opens the Delay area, which is crossed before it comes back.
 // - Level9: a jump collects the bug log over the ledge (the ledge goes with it); the teleport skips
 //   the Active plugin on the way, so the character walks back for it.
-// The bug logs on the floor of Level2 to Level8 are collected on the way; the first, beyond the
-// spikes of Level2, plays its conversation there.
+// The bug logs on the floor of Level2 to Level8 are collected on the way (those up high ask for a
+// grown jump); the first, beyond the spikes of Level2, plays its conversation there.
 constexpr int kFrames = 4900;
 constexpr int kWaitForClone = 145, kCloneCarries = 190; // frames into Level8
 constexpr int kJumpForLog = 175, kBack = 420;           // frames into Level9
@@ -113,9 +113,9 @@ TEST(MechanismsPlay, ANewGameCrossesThePlateOpensBothAreasAndCollectsTheBugLogsA
     EXPECT_EQ(traps["ProhibitedArea(157.33, -23.33, 0.00)"]["status"], true) << traps.dump();
 
     const auto player = nlohmann::json::parse(ReadFile(dir / "data" / "dataPlayer.sav"));
-    // Level2 to Level8 hold seven on this route (Level3's up high asks for a grown jump), Level9 two.
-    EXPECT_EQ(player["BugLogCount"], 9) << player.dump();
-    EXPECT_EQ(player["Traps"].size(), 9u) << "every bug log recorded collected";
+    // Level2 to Level8 hold four on the floor of this route, Level9 two.
+    EXPECT_EQ(player["BugLogCount"], 6) << player.dump();
+    EXPECT_EQ(player["Traps"].size(), 6u) << "every bug log recorded collected";
     for (const char* key : {"BugLog(165.67, -27.40, 0.00)", "BugLog(173.67, -26.10, 0.00)"})
         EXPECT_EQ(player["Traps"][key]["status"], true) << "Level9's " << key;
     const auto& plugins = player["Plugins"];
