@@ -12,6 +12,8 @@
 #include "game/effects/RenderFeatureManager.h"
 #include "game/level/LevelManager.h"
 #include "game/mechanisms/ProhibitedAuthority.h"
+#include "game/options/GameOptions.h"
+#include "game/options/SpeedrunTimer.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/player/ContactReceiver.h"
 #include "game/player/PlayerAnimation.h"
@@ -54,12 +56,22 @@ struct ContactRow {
     OnRemoval onRemoval = OnRemoval::Nothing;
 };
 
+// The invincibility assist: hazards and beams do not kill (so no death is counted), until the boss
+// is defeated: a death then ends the game, and the ending must stay reachable.
+bool Spared() {
+    if (!Options().invincible) return false;
+    const SaveLoadManager* saves = SaveLoadManager::Instance();
+    return saves == nullptr || !saves->playerData().BossDie;
+}
+
 void Kill(Role& role, const ContactRow& /*row*/, bb::SceneObject& /*target*/) {
+    if (Spared()) return;
     role.Die();
 }
 
 // The player's death on a beam also starts the fight over; a clone's does not.
 void KillOnBeam(Role& role, const ContactRow& row, bb::SceneObject& target) {
+    if (Spared()) return;
     Kill(role, row, target);
     if (role.IsClone()) return;
     if (BossManager* boss = BossManager::Instance()) {
@@ -164,6 +176,7 @@ void Role::StartRespawnTransition() {
 }
 
 void Role::EndGame() {
+    SpeedrunTimer::FinishRun();
     bb::TweenManager::Of(engine()).DelayedCall(
         kFinishedBlackDelay,
         [] {

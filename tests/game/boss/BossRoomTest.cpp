@@ -1,5 +1,6 @@
 #include "BossWorld.h"
 #include "engine/ui/Text.h"
+#include "game/options/GameOptions.h"
 #include "game/ui/TipsUI.h"
 #include "game/ui/UIManager.h"
 
@@ -160,6 +161,22 @@ TEST_F(BossRoomTest, APlayersBeamDeathLosesAPartlyCollectedSetAndAClonesDoesNot)
     EXPECT_EQ(diamonds->collectionDialomdAmount, 0);
     EXPECT_EQ(Shown(), 5);
     EXPECT_EQ(boss->currentPhase(), BossPhase::Phase1);
+}
+
+TEST_F(BossRoomTest, AnInvinciblePlayerTouchingABeamNeitherDiesNorStartsTheFightOverNorLosesItsDiamonds) {
+    MakeBossWorld();
+    game::Options().invincible = true;
+    bossManager->enterBossRoom->StartEnterBossRoom();
+    dialogue->EndedDialogue();
+    Collect(0, 3);
+    boss->Damage();
+    RunReal(1);
+    ASSERT_EQ(boss->currentPhase(), BossPhase::Phase2);
+    RoleOf().CheckTag("Beam", horizontal->GetChildBeam(0)->object(), false);
+    EXPECT_FALSE(RoleOf().IsDie);
+    EXPECT_EQ(saves->playerData().DieCount, 0);
+    EXPECT_EQ(diamonds->collectionDialomdAmount, 3);
+    EXPECT_EQ(boss->currentPhase(), BossPhase::Phase2);
 }
 
 TEST_F(BossRoomTest, TheBossManagerGoesWithItsSceneAndIsNeverMadeOnDemand) {
