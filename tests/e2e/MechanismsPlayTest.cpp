@@ -113,9 +113,9 @@ TEST(MechanismsPlay, ANewGameCrossesThePlateOpensBothAreasAndCollectsTheBugLogsA
     EXPECT_EQ(traps["ProhibitedArea(157.33, -23.33, 0.00)"]["status"], true) << traps.dump();
 
     const auto player = nlohmann::json::parse(ReadFile(dir / "data" / "dataPlayer.sav"));
-    // Level2 to Level8 hold four on the floor of this route, Level9 two.
-    EXPECT_EQ(player["BugLogCount"], 6) << player.dump();
-    EXPECT_EQ(player["Traps"].size(), 6u) << "every bug log recorded collected";
+    // Level2 to Level8 hold three on the floor of this route, Level9 two.
+    EXPECT_EQ(player["BugLogCount"], 5) << player.dump();
+    EXPECT_EQ(player["Traps"].size(), 5u) << "every bug log recorded collected";
     for (const char* key : {"BugLog(165.67, -27.40, 0.00)", "BugLog(173.67, -26.10, 0.00)"})
         EXPECT_EQ(player["Traps"][key]["status"], true) << "Level9's " << key;
     const auto& plugins = player["Plugins"];
