@@ -20,6 +20,7 @@ struct Options {
     std::string logFile;
     std::string inputScript;
     std::string recordFile;
+    bool recordLeg = false;
     std::optional<std::uint64_t> seed;
     std::string assets;                // asset folder; default: the source tree's assets/
     std::string scene = "Persistent";  // the start scene under assets/scenes/
