@@ -11,6 +11,7 @@
 #include "game/dialogue/DialogueManager.h"
 #include "game/effects/RenderFeatureManager.h"
 #include "game/level/LevelManager.h"
+#include "game/look/LookEffects.h"
 #include "game/mechanisms/ProhibitedAuthority.h"
 #include "game/options/GameOptions.h"
 #include "game/options/SpeedrunTimer.h"
@@ -146,7 +147,10 @@ void Role::Die() {
         return;
     }
     if (auto* animation = GetComponent<PlayerAnimation>()) animation->PlayDie();
-    if (!IsClone()) StartRespawnTransition();
+    if (!IsClone()) {
+        LookEffects::Death(object());
+        StartRespawnTransition();
+    }
     // Saturates: a save edited to the largest count must not overflow on the next death.
     if (saves != nullptr && saves->playerData().DieCount < std::numeric_limits<int>::max())
         saves->playerData().DieCount += 1;
