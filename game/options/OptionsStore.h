@@ -10,8 +10,8 @@
 // never written over in that run.
 
 #include "engine/input/ControlBindings.h"
-#include "game/options/GameActions.h"
 #include "game/framework/SingletonComponent.h"
+#include "game/options/GameActions.h"
 
 #include <filesystem>
 

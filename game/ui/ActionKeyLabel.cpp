@@ -16,11 +16,13 @@ void ActionKeyLabel::Describe(bb::TypeInfo<ActionKeyLabel>& t) {
 void ActionKeyLabel::Awake() {
     bb::Ref<ActionKeyLabel> self(this);
     m_listener = AddOptionsListener([self] {
-        if (self) self->Refresh();
+        if (self && self->m_started && Options().bindings != self->m_shownFor) self->Refresh();
     });
 }
 
 void ActionKeyLabel::Start() {
+    m_store = OptionsStore::Instance();
+    m_started = true;
     Refresh();
 }
 
@@ -30,9 +32,10 @@ void ActionKeyLabel::OnDestroy() {
 }
 
 void ActionKeyLabel::Refresh() {
+    m_shownFor = Options().bindings;
     const GameAction* a = GameActions::Find(action);
     auto* text = GetComponent<bb::Text>();
-    OptionsStore* store = OptionsStore::Instance();
+    const OptionsStore* store = m_store.get();
     if (a == nullptr || text == nullptr || store == nullptr) return;
     for (const bb::ControlInput& input : GameActions::Current(*a, store->defaults(), Options().bindings)) {
         if (!GameActions::IsKeyboard(input)) continue;

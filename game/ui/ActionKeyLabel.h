@@ -5,6 +5,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Ref.h"
+#include "game/options/GameActions.h"
+#include "game/options/OptionsStore.h"
 
 #include <string>
 
@@ -28,6 +31,9 @@ protected:
 
 private:
     int m_listener = 0;
+    bool m_started = false;
+    bb::Ref<OptionsStore> m_store; // taken at the start: never looked up while the game quits
+    ActionInputs m_shownFor;       // the rebindings the text was made for
 };
 
 } // namespace game

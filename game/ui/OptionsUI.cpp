@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioManager.h"
+#include "game/language/Translation.h"
 #include "game/options/GameOptions.h"
 #include "game/options/InputLabels.h"
 #include "game/options/OptionsStore.h"
@@ -19,6 +20,7 @@
 
 #include <cmath>
 #include <fmt/format.h>
+#include <tuple>
 
 namespace game {
 
@@ -26,7 +28,23 @@ namespace {
 
 using T = OptionsTexts;
 
-constexpr InputLabels::MouseWords kMouseWords = {T::kMouseLeft, T::kMouseRight, T::kMouseMiddle};
+// `chinese` in the player's language, for a text the page puts together itself.
+std::string Tr(const char* chinese) {
+    return Translation::Text(chinese);
+}
+
+// An input's name in the player's language (mouse buttons are named in words).
+std::string NameOf(const bb::ControlInput& input) {
+    const std::string left = Tr(T::kMouseLeft), right = Tr(T::kMouseRight), middle = Tr(T::kMouseMiddle);
+    return InputLabels::Name(input, {left.c_str(), right.c_str(), middle.c_str()});
+}
+
+std::string NamesOf(const std::vector<bb::ControlInput>& inputs) {
+    std::string out;
+    for (const bb::ControlInput& input : inputs)
+        out += (out.empty() ? "" : " / ") + NameOf(input);
+    return out.empty() ? std::string(T::kNone) : out;
+}
 constexpr bb::Color kButtonColor = bb::Color::Hex(0x16202C);
 constexpr bb::Color kTextColor = bb::Color::Hex(0xE6ECF5);
 constexpr bb::Color kAccent = bb::Color::Hex(0x7FE7F2);
@@ -38,8 +56,8 @@ constexpr float kTop = 330;
 constexpr float kStep = 64;
 constexpr float kRowHeight = 54;
 
-const char* OnOff(bool on) {
-    return on ? T::kOn : T::kOff;
+std::string OnOff(bool on) {
+    return Tr(on ? T::kOn : T::kOff);
 }
 
 void PlayClick() {
@@ -172,11 +190,12 @@ void OptionsUI::Rebind(const bb::ControlInput& input) {
     EndWait();
     const std::string swapped = GameActions::Rebind(action, input, Defaults(), Options().bindings);
     Changed();
-    const std::string name = InputLabels::Name(input, kMouseWords);
+    // Put together here, so made in the player's language from its parts.
+    const std::string name = NameOf(input);
     if (const GameAction* other = GameActions::Find(swapped)) {
-        SetStatus(fmt::format(fmt::runtime(T::kSwappedFormat), action.label, name, other->label));
+        SetStatus(fmt::format(fmt::runtime(Tr(T::kSwappedFormat)), Tr(action.label), name, Tr(other->label)));
     } else {
-        SetStatus(fmt::format(fmt::runtime(T::kBoundFormat), action.label, name));
+        SetStatus(fmt::format(fmt::runtime(Tr(T::kBoundFormat)), Tr(action.label), name));
     }
     bb::Log::Info("Rebound {} to {}{}", action.name, GameActions::Text(input),
                   swapped.empty() ? "" : ", swapped with " + swapped);
@@ -253,6 +272,7 @@ bb::Text* OptionsUI::Label(bb::SceneObject* parent, const char* text, bb::Vec2 c
     label->alignment = bb::TextAnchor::MiddleLeft;
     label->color = heading ? kHeading : kTextColor;
     label->raycastTarget = false;
+    label->wrap = false;
     return label;
 }
 
@@ -270,6 +290,9 @@ bb::Button* OptionsUI::ValueButton(bb::SceneObject* parent, bb::Vec2 centre, bb:
     label->color = kAccent;
     label->raycastTarget = false;
     label->wrap = false;
+    // Made in the player's language by the row, pieces and all (an input cell mixes key names and
+    // mouse words).
+    label->translate = false;
     m_rows.push_back({bb::Ref<bb::Text>(label), std::move(text)});
     return button;
 }
@@ -301,9 +324,9 @@ void OptionsUI::ActionRow(bb::SceneObject* parent, float y, const GameAction& ac
                 if (self) self->BeginRebind(*a, keyboard);
             },
             [self, a, keyboard]() -> std::string {
-                if (self && self->m_waiting == a && self->m_waitKeyboard == keyboard) return T::kWaiting;
+                if (self && self->m_waiting == a && self->m_waitKeyboard == keyboard) return Tr(T::kWaiting);
                 if (!self) return T::kNone;
-                return InputLabels::Join(SlotInputs(*a, keyboard, self->Defaults()), kMouseWords, T::kNone);
+                return NamesOf(SlotInputs(*a, keyboard, self->Defaults()));
             });
     }
 }
@@ -327,34 +350,36 @@ void OptionsUI::Build() {
         [&o] { return fmt::format(fmt::runtime(T::kPercentFormat), std::lround(o.gameSpeed * 100.0f)); });
     OptionRow(
         parent, y -= kStep, T::kInvincible, [&o] { o.invincible = !o.invincible; },
-        [&o] { return std::string(OnOff(o.invincible)); });
+        [&o] { return OnOff(o.invincible); });
     OptionRow(
         parent, y -= kStep, T::kInfiniteJump, [&o] { o.infiniteJump = !o.infiniteJump; },
-        [&o] { return std::string(OnOff(o.infiniteJump)); });
+        [&o] { return OnOff(o.infiniteJump); });
     Label(parent, T::kDisplay, {-kColumn, y -= kStep * 1.25f}, {700, kRowHeight}, true);
     OptionRow(
         parent, y -= kStep, T::kReducedFlashing, [&o] { o.reducedFlashing = !o.reducedFlashing; },
-        [&o] { return std::string(OnOff(o.reducedFlashing)); });
+        [&o] { return OnOff(o.reducedFlashing); });
     OptionRow(
         parent, y -= kStep, T::kShowTimer, [&o] { o.showTimer = !o.showTimer; },
-        [&o] { return std::string(OnOff(o.showTimer)); });
+        [&o] { return OnOff(o.showTimer); });
     OptionRow(
         parent, y -= kStep, T::kShowInputs, [&o] { o.showInputs = !o.showInputs; },
-        [&o] { return std::string(OnOff(o.showInputs)); });
+        [&o] { return OnOff(o.showInputs); });
     OptionRow(
         parent, y -= kStep, T::kLanguage,
         [&o] {
             o.language = o.language == GameLanguage::Chinese ? GameLanguage::English : GameLanguage::Chinese;
         },
-        [&o] { return std::string(o.language == GameLanguage::Chinese ? T::kChinese : T::kEnglish); });
+        [&o] { return o.language == GameLanguage::Chinese ? Tr(T::kChinese) : std::string(T::kEnglish); });
 
     // The right column: the controls.
     y = kTop;
     Label(parent, T::kControls, {kColumn - 200, y}, {300, kRowHeight}, true);
-    Label(parent, T::kKeyboard, {kColumn + 95, y}, {270, kRowHeight}, true)->alignment =
-        bb::TextAnchor::MiddleCenter;
-    Label(parent, T::kGamepad, {kColumn + 310, y}, {150, kRowHeight}, true)->alignment =
-        bb::TextAnchor::MiddleCenter;
+    for (auto [text, x, width] :
+         {std::tuple{T::kKeyboard, kColumn + 95, 270.0f}, {T::kGamepad, kColumn + 310, 150.0f}}) {
+        bb::Text* header = Label(parent, text, {x, y}, {width, kRowHeight}, true);
+        header->alignment = bb::TextAnchor::MiddleCenter;
+        header->fontSize = 26;
+    }
     for (const GameAction& action : GameActions::All())
         ActionRow(parent, y -= kStep, action);
 
@@ -365,13 +390,13 @@ void OptionsUI::Build() {
         [self] {
             if (self) self->ResetClick();
         },
-        [] { return std::string(T::kReset); });
+        [] { return Tr(T::kReset); });
     ValueButton(
         parent, {kColumn - 120, -375}, {320, kRowHeight},
         [self] {
             if (self) self->BackClick();
         },
-        [] { return std::string(T::kBack); });
+        [] { return Tr(T::kBack); });
     m_status = Label(parent, "", {0, -310}, {1500, kRowHeight}, false);
     m_status->alignment = bb::TextAnchor::MiddleCenter;
     m_status->color = kAccent;
