@@ -83,7 +83,7 @@ inline bool TweenPlayer::StepFloatWithinLoop(TweenRecord& r, float dt) {
         if (r.loopType == LoopType::Yoyo && loop % 2 != 0) t = 1 - t;
         if (r.loopType == LoopType::Incremental) steps = static_cast<float>(loop);
     }
-    r.stepped = true;
+    if (!r.stepped) r.stepped = true;
     r.position = position;
     const float e = Evaluate(r.ease, t);
     (*std::get_if<std::function<void(float)>>(&r.set))(ChannelAt(r, 0, e, steps));

@@ -99,6 +99,7 @@ static_assert(sizeof(TweenRecord) == 128, "the hot record is meant to fill two c
 inline float ChannelAt(const TweenRecord& r, int i, float e, float steps) {
     const float change = r.to[i] - r.from[i];
     const float start = r.from[i] + change * steps;
+    if (e > 0 && e < 1) return start + change * e;
     // The ends are written as given, not as start + change * 1, which can be off by a bit.
     if (e == 1) return steps == 0 ? r.to[i] : start + change;
     return e == 0 ? start : start + change * e;
