@@ -17,6 +17,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/systems/StandardSystems.h"
 #include "game/diagnostics/LogConsoleToggle.h"
+#include "game/language/Translation.h"
+#include "game/level/Level.h"
+#include "game/level/LevelManager.h"
+#include "game/options/GameOptions.h"
 
 #include <chrono>
 #include <cstdio>
@@ -41,6 +45,15 @@ void ShowConsole(bb::Engine& engine) {
     }
 }
 
+// --language sets the texts' language for this run, over the one the options hold (set before any
+// scene loads, so nothing has been drawn in the other one).
+void ApplyLanguage(const std::string& code) {
+    game::GameLanguage language = game::GameLanguage::Chinese;
+    if (code.empty() || !game::Translation::FromCode(code, language)) return;
+    game::Options().language = language;
+    bb::Log::Info("Language: {}", code);
+}
+
 bool ScreenshotFolderExists(const std::string& file) {
     const std::filesystem::path folder = std::filesystem::path(file).parent_path();
     std::error_code ec;
@@ -57,6 +70,13 @@ const char* PacingName(bb::Pacing pacing) {
         break;
     }
     return "none";
+}
+
+// The name of the room the character is in, or empty (the menu, a scene without rooms).
+std::string CurrentRoom(bb::Engine& engine) {
+    const auto* levels = engine.FindObjectOfType<game::LevelManager>();
+    const game::Level* room = levels != nullptr ? levels->GetCurrLevel() : nullptr;
+    return room != nullptr ? room->object().name() : std::string{};
 }
 
 // Seconds on the steady clock since the first call.
@@ -100,6 +120,9 @@ int Application::Run() {
         if (!parsed.ok()) return Fail("--input " + o.inputScript + ": " + parsed.error);
         systems.script = bb::ScriptedInput(std::move(parsed.events), std::move(parsed.checkpoints));
     }
+    if (o.recordLeg && !systems.script.hasCheckpoints())
+        return Fail("--record-leg: the --input script has no wait_log line to start the leg at");
+    systems.recordLeg = o.recordLeg;
     if (!o.recordFile.empty()) {
         systems.recorder = std::make_unique<bb::InputRecorder>();
         if (!systems.recorder->Open(o.recordFile)) return Fail("--record: " + systems.recorder->error());
@@ -133,6 +156,7 @@ int Application::Run() {
     }
 
     bb::Log::Info("Bugbound starting{}", o.headless ? " (headless)" : "");
+    ApplyLanguage(o.language);
     if (!engine.LoadPersistentScene(o.scene)) return 1;
     if (o.console) ShowConsole(engine);
 
@@ -159,14 +183,15 @@ int Application::Run() {
         frameStats.Add({engine.time().frameCount, interval, end - start - present, present,
                         engine.files().mainThreadSeconds() - writes, Now() - end});
     }
+    // Read while the chapter still stands: a replay that goes astray names the room it ended in.
+    const std::string room = CurrentRoom(engine);
     const double quitWrites = engine.files().mainThreadSeconds();
     engine.Quit();
     frameStats.Close(engine.files().mainThreadSeconds() - quitWrites);
-    if (const bb::ScriptedInput& script = added.input->script(); script.awaited() != nullptr) {
-        // The rest of the script never played: worth a line when a scripted route goes astray. By
-        // number, not text, so the line cannot read as the checkpoint itself.
-        bb::Log::Info("Input script: the run ended before its checkpoint {} of {} was logged",
-                      script.checkpointsReached() + 1, script.checkpointCount());
+    if (const std::string stall = added.input->script().DescribeStall(engine.time().frameCount);
+        !stall.empty()) {
+        // The rest of the script never played: worth a line when a scripted route goes astray.
+        bb::Log::Info("Input script: {}{}", stall, room.empty() ? "" : ", in " + room);
     }
     bb::Log::Info("Stopped after {} frames", engine.time().frameCount);
     if (const bb::InputRecorder* recorder = added.input->recorder(); recorder && !recorder->error().empty()) {

@@ -74,7 +74,11 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     cli.add_option("--data-dir", o.dataDir, "Folder for save files and preferences")->check(NotEmpty());
     cli.add_option("--log-file", o.logFile, "Also write the log to FILE");
     cli.add_option("--input", o.inputScript, "Play the input script FILE")->check(CLI::ExistingFile);
-    cli.add_option("--record", o.recordFile, "Record the devices' input to the script FILE");
+    auto* record = cli.add_option("--record", o.recordFile, "Record the devices' input to the script FILE");
+    cli.add_flag("--record-leg", o.recordLeg,
+                 "With --record and an --input that waits for checkpoints: record the devices from the "
+                 "script's last checkpoint on, as a route fragment (docs/route.md)")
+        ->needs(record);
     cli.add_option("--seed", o.seed, "Seed for every random choice the game makes")->check(WholeNumber());
     cli.add_option("--assets", o.assets, "Asset folder")->check(CLI::ExistingDirectory);
     cli.add_option("--scene", o.scene, "Start scene under assets/scenes/");
@@ -86,6 +90,8 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
         ->check(CLI::IsMember({"desktop", "jvm"}));
     cli.add_option("--host-classpath", o.hostClasspath,
                    "jvm: the host's class path, folders and jars (default: the Java stand-in built here)");
+    cli.add_option("--language", o.language, "The texts' language for this run: zh (Chinese), en (English)")
+        ->check(CLI::IsMember({"zh", "en"}));
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame to FILE (headless too)");
     cli.add_option("--screenshot-frame", o.screenshotFrame, "Take the --screenshot at frame N instead")
         ->check(WholeNumber())

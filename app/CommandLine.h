@@ -20,6 +20,7 @@ struct Options {
     std::string logFile;
     std::string inputScript;
     std::string recordFile;
+    bool recordLeg = false;
     std::optional<std::uint64_t> seed;
     std::string assets;                // asset folder; default: the source tree's assets/
     std::string scene = "Persistent";  // the start scene under assets/scenes/
@@ -27,6 +28,7 @@ struct Options {
     std::string hostLogin = "ok";      // the host stand-in's login (C++ or Java): ok or fail
     std::string host = "desktop";      // the host: desktop (the C++ stand-in) or jvm (a Java VM)
     std::string hostClasspath;         // jvm: the class path; empty: the stand-in jar built here
+    std::string language;              // zh or en for this run, over the saved option; empty: the saved one
     std::string screenshot;            // PNG of the last frame (or of screenshotFrame) to write
     std::uint64_t screenshotFrame = 0; // 0: the last frame
     int width = 1280;                  // --size WxH: the window, or the headless screen

@@ -125,7 +125,7 @@ void Engine::Step(double realSeconds) {
 void Engine::AdvanceTime(double realSeconds) {
     const double capped = std::clamp(realSeconds, 0.0, static_cast<double>(m_time.maximumDeltaTime));
     m_time.unscaledDeltaTime = static_cast<float>(capped);
-    m_time.deltaTime = static_cast<float>(capped * m_time.timeScale);
+    m_time.deltaTime = static_cast<float>(capped * m_time.timeScale * m_time.speedMultiplier);
     m_time.unscaledTime += capped;
     m_time.time += m_time.deltaTime;
     m_time.fixedAccumulator += m_time.deltaTime;

@@ -27,6 +27,12 @@ float Time::timeScale() {
 void Time::SetTimeScale(float scale) {
     Now().timeScale = scale < 0 ? 0 : scale;
 }
+float Time::speedMultiplier() {
+    return Now().speedMultiplier;
+}
+void Time::SetSpeedMultiplier(float multiplier) {
+    Now().speedMultiplier = multiplier > 0 ? multiplier : 0; // NaN reads as 0 too
+}
 double Time::time() {
     return Now().time;
 }

@@ -28,6 +28,8 @@ bool InputRecorder::Open(const std::filesystem::path& path) {
     m_error.clear();
     m_path = path;
     m_lastFrame = 0;
+    m_legBase = 0;
+    m_legStarted = false;
     m_file = std::fopen(path.c_str(), "we");
     if (m_file == nullptr) {
         m_error = fmt::format("cannot create {}: {}", path.string(), ErrnoMessage(errno));
@@ -42,6 +44,12 @@ bool InputRecorder::Open(const std::filesystem::path& path) {
 
 void InputRecorder::Record(std::uint64_t frame, const InputEvent& event) {
     if (m_file == nullptr) return;
+    if (m_legStarted && frame <= m_legBase) {
+        if (m_error.empty())
+            m_error = fmt::format("dropped an event at frame {}, not after the leg's checkpoint on frame {}",
+                                  frame, m_legBase);
+        return;
+    }
     if (frame < m_lastFrame) {
         if (m_error.empty()) {
             m_error =
@@ -50,8 +58,20 @@ void InputRecorder::Record(std::uint64_t frame, const InputEvent& event) {
         return;
     }
     m_lastFrame = frame;
-    std::string line = FormatScriptLine(frame, event);
+    std::string line = FormatScriptLine(frame - m_legBase, event);
     line += '\n';
+    Write(line);
+}
+
+void InputRecorder::StartLeg(std::uint64_t frame, std::string_view checkpoint) {
+    if (m_file == nullptr || m_legStarted) return;
+    m_legStarted = true;
+    m_legBase = frame;
+    m_lastFrame = frame;
+    Write(fmt::format("wait_log {}\n", checkpoint));
+}
+
+void InputRecorder::Write(const std::string& line) {
     if (std::fwrite(line.data(), 1, line.size(), m_file) != line.size() || std::fflush(m_file) != 0) {
         Fail(fmt::format("cannot write {}: {}", m_path.string(), ErrnoMessage(errno)));
     }

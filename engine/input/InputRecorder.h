@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace bb {
 
@@ -28,6 +29,12 @@ public:
     // Appends the line of `event` at `frame` and flushes it. Frames must not go backwards; an event
     // that does is dropped and reported in error(). Does nothing when no file is open.
     void Record(std::uint64_t frame, const InputEvent& event);
+    // Starts a leg: writes "wait_log CHECKPOINT", and later events are written with their frames
+    // counted from `frame` (the frame the checkpoint's line was logged), as a script section reads
+    // them; an event on or before `frame` is dropped and reported. At most once per file.
+    void StartLeg(std::uint64_t frame, std::string_view checkpoint);
+    // True once StartLeg has been called on the open file.
+    bool legStarted() const { return m_legStarted; }
     // Flushes and closes the file. Safe to call when none is open.
     void Close();
     // True between a successful Open and Close (or a write failure, which closes the file).
@@ -36,11 +43,14 @@ public:
     const std::string& error() const { return m_error; }
 
 private:
+    void Write(const std::string& line);
     void Fail(std::string reason);
 
     std::FILE* m_file = nullptr;
     std::filesystem::path m_path;
     std::uint64_t m_lastFrame = 0;
+    std::uint64_t m_legBase = 0; // the leg's checkpoint frame; frames are written relative to it
+    bool m_legStarted = false;
     std::string m_error;
 };
 

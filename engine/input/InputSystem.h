@@ -39,6 +39,11 @@ public:
     const ScriptedInput& script() const { return m_script; }
     // Records every event each frame receives (devices, injected and scripted alike).
     void SetRecorder(std::unique_ptr<InputRecorder> recorder) { m_recorder = std::move(recorder); }
+    // With `leg`, the recorder writes one leg of a route: nothing until the script's last checkpoint
+    // is reached, then that checkpoint's wait_log line and the devices' events alone (no injected
+    // or scripted ones, no quit: closing the window ends the recording, not the leg), with frames
+    // counted from the checkpoint's frame.
+    void SetRecordLeg(bool leg) { m_recordLeg = leg; }
     // The recorder set, or null; its error() says why a recording stopped.
     const InputRecorder* recorder() const { return m_recorder.get(); }
     // Events given here join the next frame's input (tests, the host bridge).
@@ -59,6 +64,7 @@ public:
 
 private:
     void StopWatchingLog();
+    void RecordLeg(std::uint64_t frame, std::size_t deviceEvents);
 
     InputState m_state;
     GameControls m_controls;
@@ -66,6 +72,7 @@ private:
     std::vector<std::unique_ptr<InputSource>> m_sources;
     ScriptedInput m_script;
     std::unique_ptr<InputRecorder> m_recorder;
+    bool m_recordLeg = false;
     std::vector<InputEvent> m_injected;
     std::vector<InputEvent> m_frameEvents;
     int m_logSubscription = 0; // while a script's checkpoint may still come

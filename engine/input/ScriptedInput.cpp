@@ -1,6 +1,9 @@
 #include "engine/input/ScriptedInput.h"
 
+#include "engine/io/Utf8.h"
+
 #include <algorithm>
+#include <fmt/format.h>
 #include <tuple>
 
 namespace bb {
@@ -9,6 +12,17 @@ namespace {
 
 bool Earlier(const ScriptedEvent& a, const ScriptedEvent& b) {
     return std::tie(a.section, a.frame) < std::tie(b.section, b.frame);
+}
+
+// `text` with the bytes of its first code point written as \xNN: readable, yet no longer
+// containing `text` itself.
+std::string EscapeFirstCharacter(const std::string& text) {
+    if (text.empty()) return text;
+    const std::size_t length = std::max<std::size_t>(1, Utf8::Decode(text, 0).length);
+    std::string out;
+    for (std::size_t i = 0; i < length && i < text.size(); ++i)
+        out += fmt::format("\\x{:02x}", static_cast<unsigned char>(text[i]));
+    return out + text.substr(std::min(length, text.size()));
 }
 
 } // namespace
@@ -38,6 +52,22 @@ void ScriptedInput::Observe(std::string_view line, std::uint64_t frame) {
 
 const std::string* ScriptedInput::awaited() const {
     return m_reachedAt.size() < m_checkpoints.size() ? &m_checkpoints[m_reachedAt.size()] : nullptr;
+}
+
+std::uint64_t ScriptedInput::reachedFrame(std::size_t index) const {
+    return index < m_reachedAt.size() ? m_reachedAt[index] : 0;
+}
+
+std::string ScriptedInput::DescribeStall(std::uint64_t endFrame) const {
+    const std::string* text = awaited();
+    if (text == nullptr) return {};
+    const std::size_t reached = m_reachedAt.size();
+    const std::string before =
+        reached == 0 ? std::string("none before it was reached")
+                     : fmt::format("checkpoint {} was reached on frame {}", reached, m_reachedAt.back());
+    return fmt::format("the run ended before its checkpoint {} of {} was logged: wait_log {}; {} and the run "
+                       "ended on frame {}",
+                       reached + 1, m_checkpoints.size(), EscapeFirstCharacter(*text), before, endFrame);
 }
 
 std::uint64_t ScriptedInput::LastFrame() const {

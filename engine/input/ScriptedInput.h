@@ -32,6 +32,15 @@ public:
     bool hasCheckpoints() const { return !m_checkpoints.empty(); }
     std::size_t checkpointCount() const { return m_checkpoints.size(); }
     std::size_t checkpointsReached() const { return m_reachedAt.size(); }
+    // The TEXT of every checkpoint, in file order.
+    const std::vector<std::string>& checkpoints() const { return m_checkpoints; }
+    // The frame of the line that reached checkpoint `index` (from 0); 0 while it is not reached.
+    std::uint64_t reachedFrame(std::size_t index) const;
+    // For a run that ended on `endFrame` with a checkpoint still awaited: which one (its number and
+    // TEXT), the frame the one before it was reached and `endFrame`. The TEXT's first character is
+    // written as \x escapes, so the line never contains the TEXT and cannot read as the checkpoint.
+    // Empty once every checkpoint is reached.
+    std::string DescribeStall(std::uint64_t endFrame) const;
 
     // The frame of the last event of section 0; 0 when there are none.
     std::uint64_t LastFrame() const;

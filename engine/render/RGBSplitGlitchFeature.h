@@ -3,7 +3,7 @@
 // Its look lives in its material (shader "RGBSplitGlitch"): red and blue pulled apart sideways, a
 // few jittering bands torn out of place, faint scanlines. Material floats (defaults in brackets):
 //   _Intensity   0..1 overall strength [1]
-//   _Split       largest channel offset, as a fraction of the width [0.008]
+//   _Split       largest channel offset, as a fraction of the width [0.008]; 0 splits no channel
 //   _BandCount   torn bands at once, int [5]
 //   _BandHeight  largest band height, fraction of the height [0.07]
 //   _JitterRate  new band layout per second [14]

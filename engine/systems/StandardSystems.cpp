@@ -95,6 +95,7 @@ StandardSystems AddStandardSystems(Engine& engine, StandardSystemsConfig config)
     added.input = &engine.AddSystem(std::make_unique<InputSystem>());
     added.input->SetScript(std::move(config.script));
     if (config.recorder) added.input->SetRecorder(std::move(config.recorder));
+    added.input->SetRecordLeg(config.recordLeg);
     added.events = &engine.AddSystem(std::make_unique<EventSystem>());
     added.physics = &engine.AddSystem(std::make_unique<PhysicsSystem>());
     if (!config.host) config.host = std::make_unique<DesktopHost>(config.hostLogin);

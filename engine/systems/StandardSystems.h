@@ -37,8 +37,9 @@ struct StandardSystemsConfig {
     bool offscreenPixels = false;
     // Window only: presents wait for the display's vertical sync when it gives one.
     bool vsync = true;
-    ScriptedInput script;                     // played from the first frame (empty: none)
-    std::unique_ptr<InputRecorder> recorder;  // writes every input event (null: none)
+    ScriptedInput script;                    // played from the first frame (empty: none)
+    std::unique_ptr<InputRecorder> recorder; // writes every input event (null: none)
+    bool recordLeg = false;                  // the recorder writes the leg after the script's last checkpoint
     HostLogin hostLogin = HostLogin::Succeed; // how the desktop stand-in host answers a login
     std::unique_ptr<JavaHost> host;           // the bridge's host; null: the desktop stand-in
     // Test worlds made by the hundred may leave out what is slow to make and that no rule of the

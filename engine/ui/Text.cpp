@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextTranslator.h"
 
 #include <cmath>
 
@@ -17,7 +18,12 @@ void Text::Describe(TypeInfo<Text>& t) {
         .Field("fontStyle", &Text::fontStyle)
         .Field("alignment", &Text::alignment)
         .Field("richText", &Text::richText)
-        .Field("wrap", &Text::wrap);
+        .Field("wrap", &Text::wrap)
+        .Field("translate", &Text::translate);
+}
+
+const std::string& Text::shownText() const {
+    return translate ? TextTranslator::Translate(text) : text;
 }
 
 float Text::CanvasScale() const {
@@ -27,7 +33,7 @@ float Text::CanvasScale() const {
 
 TextRenderRequest Text::MakeRequest(float canvasScale, float rectWidth) const {
     TextRenderRequest r;
-    r.markup = text;
+    r.markup = shownText();
     r.richText = richText;
     r.style.bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
     r.style.italic = fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic;

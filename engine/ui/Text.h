@@ -1,7 +1,8 @@
 #pragma once
 // Text: a text widget. With richText on, the tags of RichText.h style it. The text is rendered when
 // drawn, only when something that shows has changed, and through TextRenderer's cache, so setting
-// `text` every frame (a typewriter) stays cheap.
+// `text` every frame (a typewriter) stays cheap. With `translate` on, what is drawn is the text as
+// TextTranslator gives it, looked up at each draw, so a change of language shows at the next frame.
 
 #include "engine/core/Codec.h"
 #include "engine/ui/Graphic.h"
@@ -48,7 +49,11 @@ public:
     bool richText = true;
     // Wrap lines at the rectangle's width; off lets them run past it.
     bool wrap = true;
+    // Draw the translation of `text` (off where the text is already in the player's language).
+    bool translate = true;
 
+    // The text as it is drawn now: `text`, or its translation.
+    const std::string& shownText() const;
     // The rendered block as it would be drawn now (nullptr for empty text or no font).
     std::shared_ptr<SDL_Surface> RenderedSurface() const;
     void AppendDrawCommands(std::vector<UiDrawCommand>& out) const override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/io/Log.h"
 #include "game/abilities/AbilityInput.h"
 #include "game/player/Role.h"
 
@@ -33,12 +34,15 @@ void ScaleAbility::StartScale() {
     scaleTimer = 0;
     transform().SetLocalScale(originalScale * scaleMultiplier);
     SetWeight(originalWetght * kScaledWeightFactor);
+    // Routes wait on these: a plugin put on while grown keeps the character grown.
+    bb::Log::Info("Scale: grown");
 }
 
 void ScaleAbility::EndScale() {
     isScaling = false;
     transform().SetLocalScale(originalScale);
     SetWeight(originalWetght);
+    bb::Log::Info("Scale: back to size");
     cooldownTimer = 0;
     status = AbilityStatus::Done;
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "game/options/GameOptions.h"
 
 namespace game {
 
@@ -19,6 +20,13 @@ constexpr float kBreathScale = 0.86f;
 constexpr float kBreathSeconds = 0.86f;
 // The glow's share of the core's alpha while lethal.
 constexpr float kGlowShare = 0.55f;
+// How bright a beam gets with reduced flashing: no full flash, yet well above its warning, and
+// with its glow, so the lethal beam still stands apart.
+constexpr float kSoftLethalAlpha = 0.8f;
+
+float LethalAlpha() {
+    return Options().reducedFlashing ? kSoftLethalAlpha : 1.0f;
+}
 } // namespace
 
 void Beam::Start() {
@@ -57,7 +65,7 @@ float Beam::Show() {
     m_sequenceShow = tweens.CreateSequence()
                          .Append(Fade(kWarningAlpha, kSnapSeconds))
                          .AppendInterval(earlyWarning)
-                         .Append(Fade(1, dofadeTime))
+                         .Append(Fade(LethalAlpha(), dofadeTime))
                          .AppendCallback([self] {
                              if (self) self->SetLethal(true);
                          })
@@ -94,7 +102,7 @@ float Beam::MoveX(float to) {
     m_sequenceMoveX = tweens.CreateSequence()
                           .Append(Fade(kWarningAlpha, kSnapSeconds))
                           .AppendInterval(earlyWarning)
-                          .Append(Fade(1, dofadeTime))
+                          .Append(Fade(LethalAlpha(), dofadeTime))
                           .AppendCallback([self] {
                               if (self) self->SetLethal(true);
                           })
@@ -121,7 +129,7 @@ float Beam::MoveY(float to) {
     m_sequenceMoveY = tweens.CreateSequence()
                           .Append(Fade(kFaintWarningAlpha, kSnapSeconds))
                           .AppendInterval(earlyWarning)
-                          .Append(Fade(1, kSnapSeconds))
+                          .Append(Fade(LethalAlpha(), kSnapSeconds))
                           .AppendCallback([self] {
                               if (self) self->SetLethal(true);
                           })

@@ -2,7 +2,8 @@
 // Beam: one laser of the boss, a sprite with a box collider on an object tagged "Beam" (the contact
 // table kills a character touching it while the collider is on). Every attack shows it faint as a
 // warning, brightens it, makes it lethal, then either holds it in place (Show) or sweeps it to a
-// world coordinate (MoveX, MoveY). Each attack returns the seconds its caller should wait.
+// world coordinate (MoveX, MoveY). Each attack returns the seconds its caller should wait. With
+// the reduced flashing option the brightening stops short of full alpha; the timings stay.
 //
 // Home: the world position the beam had on its first frame. A reset puts the beam back there and
 // keeps that home, so a sweep cut short (the player killed mid-sweep, a phase change) never moves

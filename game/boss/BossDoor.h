@@ -1,6 +1,7 @@
 #pragma once
 // BossDoor: the door to the boss room (tagged "BossDoor", a solid collider). It opens for a player
-// holding every bug log (MAX_BUG_LOG); the first touch, open or not, plays GiveBossAuthority.
+// holding every bug log (MAX_BUG_LOG); the first touch, open or not, plays GiveBossAuthority, and
+// every touch that leaves it shut says on the tips line how many bug logs are missing.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -23,6 +24,9 @@ public:
     void OnRoleEnter(Role& role) override;
 
     static void Describe(bb::TypeInfo<BossDoor>& t);
+
+private:
+    void ShowMissing(int missing);
 };
 
 } // namespace game

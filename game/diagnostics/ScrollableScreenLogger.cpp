@@ -5,6 +5,7 @@
 #include "engine/gui/ImGuiLayout.h"
 #include "engine/gui/ImmediateGui.h"
 #include "engine/io/Log.h"
+#include "game/language/Translation.h"
 
 #include <fmt/format.h>
 #include <limits>
@@ -13,9 +14,10 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kTitle = "日志";
-constexpr std::string_view kAutoScroll = "自动滚动";
-constexpr std::string_view kClear = "清除";
+// In Chinese; drawn in the player's language.
+const std::string kTitle = "日志";
+const std::string kAutoScroll = "自动滚动";
+const std::string kClear = "清除";
 constexpr std::string_view kTraceMarker = "•";
 
 std::string_view Trimmed(std::string_view s) {
@@ -70,9 +72,9 @@ void ScrollableScreenLogger::OnGUI(bb::ImmediateGui& gui) {
     gui.Box(logArea, backgroundcolor.WithAlpha(backgroundAlpha));
     gui.BeginArea(logArea);
     gui.BeginHorizontal();
-    gui.Label(kTitle, 100);
-    autoScroll = gui.Toggle(autoScroll, kAutoScroll);
-    if (gui.Button(kClear, 80)) logEntries.clear();
+    gui.Label(Translation::Text(kTitle), 100);
+    autoScroll = gui.Toggle(autoScroll, Translation::Text(kAutoScroll));
+    if (gui.Button(Translation::Text(kClear), 80)) logEntries.clear();
     gui.EndHorizontal();
     gui.Space(5);
     scrollPosition = gui.BeginScrollView(scrollPosition);

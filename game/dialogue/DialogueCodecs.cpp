@@ -36,8 +36,11 @@ void Codec<game::DialogueGroup>::Read(const JsonReader& j, game::DialogueGroup& 
     if (!j.json().is_string()) j.Fail("expected the file name of a dialogue group");
     const Engine* engine = Engine::Current();
     if (engine == nullptr) j.Fail("no engine: dialogue groups are read from its asset folder");
-    const ReadStatus status = game::LoadDialogueGroup(engine->assetRoot() / "dialogues", j.String(), v);
-    if (!status) j.Fail(status.message());
+    const std::filesystem::path folder = engine->assetRoot() / "dialogues";
+    if (const ReadStatus status = game::LoadDialogueGroup(folder, j.String(), v); !status)
+        j.Fail(status.message());
+    if (const ReadStatus status = game::LoadDialogueTranslations(folder, v); !status)
+        j.Fail(status.message());
 }
 
 void Codec<game::DictionaryWrapper<game::SpeakerGroupKey, game::DialogueGroup>>::Read(const JsonReader& j,

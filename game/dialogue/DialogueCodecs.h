@@ -1,7 +1,7 @@
 #pragma once
 // Scene field forms of the dialogue data:
 //   a DialogueGroup is the file name of a group under assets/dialogues/ ("GameStart.json"), read
-//   and checked when the scene loads;
+//   and checked when the scene loads, with its translations (assets/dialogues/en/GameStart.json);
 //   the dialogue manager's table is {"items": [{"key": "GameStart", "value": "GameStart.json"}, ...]}
 //   and must hold a group for every key the game starts (GameDialogueKeys), so a missing
 //   conversation stops the scene load (and the scene check) instead of being skipped at play time.

@@ -2,6 +2,7 @@
 
 #include "engine/io/Utf8.h"
 #include "engine/render/TextureLibrary.h"
+#include "game/language/Translation.h"
 
 #include <fmt/format.h>
 #include <map>
@@ -123,7 +124,29 @@ bb::ReadStatus LoadDialogueGroup(const std::filesystem::path& folder, std::strin
     const std::string label = "dialogue group " + path.string();
     nlohmann::json json;
     if (bb::ReadStatus read = bb::ReadJsonFile(path, label, json); !read) return read;
-    return ReadDialogueGroup(JsonReader(json, label), out);
+    if (bb::ReadStatus read = ReadDialogueGroup(JsonReader(json, label), out); !read) return read;
+    out.fileName = std::string(fileName);
+    return bb::ReadStatus{};
+}
+
+bb::ReadStatus LoadDialogueTranslations(const std::filesystem::path& folder, DialogueGroup& group) {
+    if (group.fileName.empty()) return bb::ReadStatus{};
+    for (GameLanguage language : Translation::Translated()) {
+        const std::filesystem::path languageFolder = folder / std::string(Translation::Code(language));
+        std::error_code error;
+        if (!std::filesystem::exists(languageFolder / group.fileName, error)) continue;
+        DialogueGroup translated;
+        if (bb::ReadStatus read = LoadDialogueGroup(languageFolder, group.fileName, translated); !read)
+            return read;
+        if (translated.dialogueLines.size() != group.dialogueLines.size()) {
+            return bb::ReadStatus::Failure(fmt::format(
+                "dialogue group {}: {} lines, but the Chinese group has {} (a translation keeps every line)",
+                (languageFolder / group.fileName).string(), translated.dialogueLines.size(),
+                group.dialogueLines.size()));
+        }
+        group.translations[language] = std::move(translated.dialogueLines);
+    }
+    return bb::ReadStatus{};
 }
 
 } // namespace game

@@ -22,4 +22,9 @@ bool IsDialogueFileName(std::string_view fileName);
 bb::ReadStatus LoadDialogueGroup(const std::filesystem::path& folder, std::string_view fileName,
                                  DialogueGroup& out);
 
+// Reads the translations of `group` (read from `folder`) found in `folder`/<code>/ under the same
+// file name. One that is there must read as a group does and have as many lines; one that is not
+// there is no failure (the Chinese lines stand in, with a warning when it is played).
+bb::ReadStatus LoadDialogueTranslations(const std::filesystem::path& folder, DialogueGroup& group);
+
 } // namespace game

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "game/audio/AudioManager.h"
 #include "game/framework/EventHandler.h"
+#include "game/language/Translation.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/player/PlayerManager.h"
 
@@ -18,6 +19,19 @@ Player* ManagedPlayer() {
     PlayerManager* manager = PlayerManager::Instance();
     return manager != nullptr ? manager->player.get() : nullptr;
 }
+
+// The lines of `group` in `language`: its translation, else the Chinese lines (one warning per group).
+const std::vector<DialogueLine>& LinesIn(const DialogueGroup& group, GameLanguage language) {
+    if (language == GameLanguage::Chinese) return group.dialogueLines;
+    const auto found = group.translations.find(language);
+    if (found != group.translations.end()) return found->second;
+    const std::string name = group.fileName.empty() ? std::string("(made in code)") : group.fileName;
+    const std::string code(Translation::Code(language));
+    Translation::WarnOnce("dialogues/" + code + "/" + name, "Dialogue: no " + code + " group for " + name +
+                                                                " in assets/dialogues/" + code +
+                                                                "; its Chinese lines are shown");
+    return group.dialogueLines;
+}
 } // namespace
 
 void DialogueManager::Describe(bb::TypeInfo<DialogueManager>& t) {
@@ -28,10 +42,19 @@ void DialogueManager::Describe(bb::TypeInfo<DialogueManager>& t) {
 void DialogueManager::OnEnable() {
     if (object().destroyPending()) return; // a duplicate on its way out
     EventHandler::BeforeSceneloadEvent.Add(this, &DialogueManager::OnBeforeSceneload);
+    m_optionsListener = AddOptionsListener([this] { OnOptionsChanged(); });
 }
 
 void DialogueManager::OnDisable() {
     EventHandler::BeforeSceneloadEvent.Remove(this, &DialogueManager::OnBeforeSceneload);
+    RemoveOptionsListener(m_optionsListener);
+    m_optionsListener = 0;
+}
+
+void DialogueManager::OnOptionsChanged() {
+    // The line on screen is shown again in the new language, from its start.
+    if (isSpeak && currentDialogue && Options().language != m_shownLanguage)
+        ShowCurrentLine(*currentDialogue);
 }
 
 void DialogueManager::OnBeforeSceneload() {
@@ -97,8 +120,10 @@ void DialogueManager::LeaveBehind() {
 
 void DialogueManager::ShowCurrentLine(const DialogueGroup& dialogueGroup) {
     // Nothing below touches `dialogueGroup` once the conversation has ended (it may be currentDialogue).
-    if (currentLineIndex >= 0 && currentLineIndex < static_cast<int>(dialogueGroup.dialogueLines.size())) {
-        if (dialogueSystem) dialogueSystem->StartDialogue(dialogueGroup.dialogueLines[currentLineIndex]);
+    m_shownLanguage = Options().language;
+    const std::vector<DialogueLine>& lines = LinesIn(dialogueGroup, m_shownLanguage);
+    if (currentLineIndex >= 0 && currentLineIndex < static_cast<int>(lines.size())) {
+        if (dialogueSystem) dialogueSystem->StartDialogue(lines[currentLineIndex]);
         return;
     }
     // Kept before the callback runs: a callback may start another conversation.

@@ -10,6 +10,9 @@
 // from its first line once the one that replaced it has ended (the most recently cut first). Its
 // callback runs and its key is recorded only at its own end. Hide and every scene change drop
 // what waits, so a conversation of the chapter never comes back in the menu or in a new game.
+//
+// Lines are shown in the player's language (the group's translation, else its Chinese lines with
+// one warning); a change of language shows the line on screen again in the new one.
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Ref.h"
@@ -77,6 +80,7 @@ private:
     // Hide and scene changes: nothing waiting plays again, and the one running is not kept.
     void LeaveBehind();
     void OnBeforeSceneload();
+    void OnOptionsChanged();
 
     // The frame the running conversation started in: the press that started it does not advance it.
     std::uint64_t m_startFrame = 0;
@@ -84,6 +88,9 @@ private:
     std::vector<Waiting> m_waiting;
     // The running conversation was left behind by Hide or a scene change.
     bool m_leftBehind = false;
+    int m_optionsListener = 0;
+    // The language of the line on screen.
+    GameLanguage m_shownLanguage = GameLanguage::Chinese;
 };
 
 } // namespace game

@@ -45,7 +45,9 @@ void DialogueSystem::Describe(bb::TypeInfo<DialogueSystem>& t) {
 }
 
 void DialogueSystem::SetText(const std::string& text) {
-    if (dialogueText) dialogueText->text = text;
+    if (!dialogueText) return;
+    dialogueText->translate = false; // the lines come in the player's language already
+    dialogueText->text = text;
 }
 
 void DialogueSystem::StartDialogue(const DialogueLine& dialogue) {
@@ -83,12 +85,18 @@ void DialogueSystem::ShowFullText() {
 }
 
 void DialogueSystem::SetLeftData(const std::string& name, const std::string& head) {
-    if (leftName) leftName->text = name;
+    if (leftName) {
+        leftName->translate = false;
+        leftName->text = name;
+    }
     if (leftHead) leftHead->sprite = head;
 }
 
 void DialogueSystem::SetRightData(const std::string& name, const std::string& head) {
-    if (rightName) rightName->text = name;
+    if (rightName) {
+        rightName->translate = false;
+        rightName->text = name;
+    }
     if (rightHead) rightHead->sprite = head;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/RGBSplitGlitchFeature.h"
 #include "engine/render/RenderSystem.h"
+#include "game/options/GameOptions.h"
 
 #include <algorithm>
 
@@ -17,6 +18,37 @@ void RenderFeatureManager::Awake() {
         AddFeatures(*rendererData);
     }
     if (rendererData != nullptr) CloseAllFeatures();
+    ApplyFlashingToGlitch();
+}
+
+void RenderFeatureManager::Update() {
+    ApplyFlashingToGlitch();
+}
+
+void RenderFeatureManager::OnDestroy() {
+    if (m_glitchMaterial && m_glitchSoftened == 1) {
+        m_glitchMaterial->SetFloat("_Intensity", m_glitchLook.intensity);
+        m_glitchMaterial->SetFloat("_Split", m_glitchLook.split);
+    }
+}
+
+void RenderFeatureManager::ApplyFlashingToGlitch() {
+    if (!m_glitchMaterial && rendererData != nullptr) {
+        if (auto* glitch = rendererData->FindFeature<bb::RGBSplitGlitchFeature>()) {
+            m_glitchMaterial = glitch->passMaterial;
+            if (m_glitchMaterial) {
+                m_glitchLook.intensity = m_glitchMaterial->GetFloat("_Intensity", m_glitchLook.intensity);
+                m_glitchLook.split = m_glitchMaterial->GetFloat("_Split", m_glitchLook.split);
+            }
+        }
+    }
+    if (!m_glitchMaterial) return;
+    const bool soft = Options().reducedFlashing;
+    if (m_glitchSoftened == static_cast<int>(soft)) return;
+    m_glitchSoftened = static_cast<int>(soft);
+    m_glitchMaterial->SetFloat("_Intensity",
+                               soft ? m_glitchLook.intensity * kSoftGlitchStrength : m_glitchLook.intensity);
+    m_glitchMaterial->SetFloat("_Split", soft ? 0.0f : m_glitchLook.split);
 }
 
 void RenderFeatureManager::AddFeatures(bb::RendererData& data) {
@@ -80,6 +112,7 @@ bb::Routine RenderFeatureManager::FirstHalf(std::function<void()> action) {
     progress = 0;
     transitionMaterial->SetFloat("_Blackout", blackoutIntensity);
     transitionMaterial->SetColor("_EdgeColor", edgeColor);
+    transitionMaterial->SetFloat("_Fade", Options().reducedFlashing ? 1.0f : 0.0f);
     co_await bb::NextFrame();
     const float half = transitionTime * 0.5f;
     for (float elapsed = 0; elapsed < half;) {

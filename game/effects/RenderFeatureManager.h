@@ -4,6 +4,9 @@
 // switches features on and off by type (the glitch while an ability is learned) and plays the
 // two-half death transition: the first half covers the screen, its callback respawns the
 // character, and StartTransition2 uncovers it.
+//
+// With the reduced flashing option on, the glitch is softer (a fraction of its strength, no
+// channel split) and the death transition is a plain fade to black and back; the timings stay.
 
 #include "engine/core/Routine.h"
 #include "engine/io/Log.h"
@@ -51,17 +54,34 @@ public:
     // Starts the second half; only while a transition is running. False otherwise.
     bool StartTransition2();
 
+    // The share of the glitch's strength left with reduced flashing.
+    static constexpr float kSoftGlitchStrength = 0.4f;
+
     static void Describe(bb::TypeInfo<RenderFeatureManager>& t);
 
 protected:
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
+    // The glitch material is shared by every run of the process: it gets its own values back.
+    void OnDestroy() override;
 
 private:
     bool CanRun() const { return renderFeature != nullptr && transitionMaterial != nullptr; }
     void SetProgress(float value);
     bb::Routine FirstHalf(std::function<void()> action);
     bb::Routine SecondHalf();
+    // Writes the glitch material's strength and split for the reduced flashing option, when it
+    // changed since the last time (the material's own values are kept to go back to).
+    void ApplyFlashingToGlitch();
+
+    struct GlitchLook {
+        float intensity = 1;
+        float split = 0.008f;
+    };
+    std::shared_ptr<bb::Material> m_glitchMaterial;
+    GlitchLook m_glitchLook;   // the material's values as the game made it
+    int m_glitchSoftened = -1; // -1 not written yet, else whether the soft look is written
 };
 
 template <class T> void RenderFeatureManager::ToggleFeatureByType(bool isActive) {

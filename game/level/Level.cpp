@@ -29,7 +29,7 @@ bool Level::Holds(bb::Vec2 point) const {
 }
 
 void Level::Describe(bb::TypeInfo<Level>& t) {
-    t.Field("virtualCamera", &Level::virtualCamera);
+    t.Field("virtualCamera", &Level::virtualCamera).Field("needs", &Level::needs);
 }
 
 } // namespace game

@@ -4,6 +4,9 @@
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/data/Enums.h"
+
+#include <vector>
 
 namespace game {
 
@@ -12,6 +15,9 @@ class Level : public bb::Component {
 public:
     // The room's camera; when unset, the first one on the room's object or its children.
     bb::Ref<bb::VirtualCamera> virtualCamera;
+    // The abilities the room's puzzle asks for, for the chapter checker (tools/chaptercheck): the
+    // room counts as passable once each one's giver is reachable. The game never reads it.
+    std::vector<AbilityType> needs;
 
     // virtualCamera, looked up now if it is still unset; nullptr if the room has none.
     bb::VirtualCamera* Camera();

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
 #include "game/framework/Const.h"
+#include "game/options/SpeedrunTimer.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/player/PlayerManager.h"
 
@@ -38,6 +39,7 @@ void LevelManager::SetUpChapter(bb::SceneObject& container) {
     if (Level* level = FindLevel(name)) {
         MakeCurrent(*level);
         if (saves != nullptr) saves->playerData().AddEnterLevel(level->object().name());
+        SpeedrunTimer::EnterRoom(level->object().name()); // a new run's first split, at its start
     }
     bb::Ref<LevelManager> self(this);
     bb::TweenManager::Of(engine()).DelayedCall(
@@ -93,6 +95,7 @@ void LevelManager::ToCurrLevel(CurrLevel& currLevel) {
     }
     MakeCurrent(*room);
     bb::Log::Info("Current level: {}", room->object().name());
+    SpeedrunTimer::EnterRoom(room->object().name());
     if (SaveLoadManager* saves = SaveLoadManager::Instance()) {
         saves->playerData().AddEnterLevel(room->object().name());
         saves->SavePlayer();
@@ -111,6 +114,7 @@ void LevelManager::ToAppointLevel(Level& level) {
     if (m_currLevel) m_currLevel->SetCameraEnabled(false);
     MakeCurrent(level);
     bb::Log::Info("Appoint level: {}", level.object().name());
+    SpeedrunTimer::EnterRoom(level.object().name());
     if (SaveLoadManager* saves = SaveLoadManager::Instance()) {
         saves->playerData().AddEnterLevel(level.object().name());
         saves->gameData().SaveLevel = level.object().name();

@@ -5,6 +5,14 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/look/AreaStyle.h"
+#include "game/look/BackdropLayers.h"
+#include "game/look/RoomBackdrop.h"
+#include "game/look/RoomDressing.h"
+#include "game/look/RoomLights.h"
+#include "game/look/RoomLook.h"
+#include "game/look/RoomSurface.h"
+#include "game/look/SurfaceMesh.h"
 
 #include <algorithm>
 
@@ -16,6 +24,8 @@ constexpr char kHazard = '^';
 // A hazard's trigger is a little smaller than its cells, so grazing its edge is survivable.
 constexpr float kHazardInset = 0.15f;
 constexpr int kGroundSortingOrder = -10;
+// Hazards draw over the glow behind them (game/look/Glow.h).
+constexpr int kHazardSortingOrder = -4;
 
 bool IsBuilt(char c) {
     return c == kGround || c == kHazard;
@@ -64,6 +74,52 @@ std::vector<RoomGeometry::Block> RoomGeometry::Merge(const std::vector<std::stri
 void RoomGeometry::Awake() {
     for (const Block& block : Merge(rows))
         Build(block);
+    BuildLook();
+}
+
+void RoomGeometry::Start() {
+    // Every object of the scene is up by now: the lit things the room holds can be found.
+    bb::SceneObject* lightsObject = object().FindChild("lights");
+    auto* lights = lightsObject != nullptr ? lightsObject->GetComponent<RoomLights>() : nullptr;
+    if (lights != nullptr && lights->lights().empty()) RoomDressing::Dress(Room(), *lights);
+}
+
+bb::SceneObject& RoomGeometry::Room() const {
+    return object().parent() != nullptr ? *object().parent() : object();
+}
+
+void RoomGeometry::BuildLook() {
+    const RoomLook::Settings look = RoomLook::Of(Room());
+    const AreaStyle style = AreaStyle::Of(look.area);
+    auto* surface = GetComponent<RoomSurface>();
+    if (surface == nullptr) surface = object().AddComponent<RoomSurface>();
+    surface->sortingOrder = kGroundSortingOrder;
+    surface->Set(SurfaceMesh::Build(rows, look.seed), style, cellSize);
+
+    int columns = 0;
+    for (const std::string& row : rows)
+        columns = std::max(columns, static_cast<int>(row.size()));
+    const bb::Vec2 size{columns * cellSize, static_cast<float>(rows.size()) * cellSize};
+    bb::SceneObject* backdrop = object().FindChild("backdrop");
+    if (backdrop == nullptr) {
+        backdrop = engine().CreateObject("backdrop", object().scene());
+        backdrop->SetParent(&object(), false);
+    }
+    backdrop->transform().SetLocalPosition({size.x / 2, -size.y / 2, 0});
+    auto* layers = backdrop->GetComponent<RoomBackdrop>();
+    if (layers == nullptr) layers = backdrop->AddComponent<RoomBackdrop>();
+    layers->Set(BackdropLayers::Generate(look.seed, style, size), style, size);
+
+    bb::SceneObject* lightsObject = object().FindChild("lights");
+    if (lightsObject == nullptr) {
+        lightsObject = engine().CreateObject("lights", object().scene());
+        lightsObject->SetParent(&object(), false);
+    }
+    auto* lights = lightsObject->GetComponent<RoomLights>();
+    if (lights == nullptr) lights = lightsObject->AddComponent<RoomLights>();
+    // Lights near a wall may spill a little past the room.
+    constexpr float kSpill = 2;
+    lights->SetArea({-kSpill, -size.y - kSpill, size.x + 2 * kSpill, size.y + 2 * kSpill});
 }
 
 void RoomGeometry::Build(const Block& block) {
@@ -81,20 +137,19 @@ void RoomGeometry::Build(const Block& block) {
     auto* collider = piece->AddComponent<bb::BoxCollider2D>();
     collider->SetSize(hazard ? bb::Vec2{size.x - 2 * kHazardInset, size.y - 2 * kHazardInset} : size);
     collider->SetIsTrigger(hazard);
+    // Ground is drawn by the room's surface (RoomSurface); a hazard is its own row of teeth, two a cell.
+    if (!hazard) return;
     auto* sprite = piece->AddComponent<bb::SpriteRenderer>();
     sprite->size = size;
-    sprite->ApplyLook(hazard ? "Lethal" : "Solid");
-    if (hazard) {
-        // A row of teeth, two per cell.
-        sprite->shape = bb::SpriteShape::Polygon;
-        const int teeth = block.width * 2;
-        sprite->points.push_back({0, 0});
-        for (int i = 0; i < teeth; ++i) {
-            sprite->points.push_back({(i + 0.5f) / teeth, 1});
-            sprite->points.push_back({(i + 1.0f) / teeth, 0});
-        }
+    sprite->ApplyLook("Lethal");
+    sprite->shape = bb::SpriteShape::Polygon;
+    const int teeth = block.width * 2;
+    sprite->points.push_back({0, 0});
+    for (int i = 0; i < teeth; ++i) {
+        sprite->points.push_back({(i + 0.5f) / teeth, 1});
+        sprite->points.push_back({(i + 1.0f) / teeth, 0});
     }
-    sprite->sortingOrder = kGroundSortingOrder;
+    sprite->sortingOrder = kHazardSortingOrder;
 }
 
 void RoomGeometry::Describe(bb::TypeInfo<RoomGeometry>& t) {

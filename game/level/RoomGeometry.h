@@ -5,6 +5,11 @@
 // `cellSize` units square. '#' is ground (layer `groundLayer`, a solid collider, the solid look),
 // '^' a lethal "ClearProgram" hazard (layer `hazardLayer`, a trigger, the lethal look); any other
 // character is empty. docs/rooms.md describes the format.
+//
+// It also dresses the room (docs/looks.md): the ground's surface (RoomSurface, on this object), the
+// backdrop behind the room (a "backdrop" child covering the grid), both in the colours of the
+// room's RoomLook, and, once every object of the scene is up, the glows of its lit things (a
+// "lights" child, RoomLights).
 
 #include "engine/core/Component.h"
 
@@ -35,9 +40,13 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     void Build(const Block& block);
+    void BuildLook();
+    // The room this grid belongs to: its parent (the object with Level), else itself.
+    bb::SceneObject& Room() const;
 };
 
 } // namespace game

@@ -111,14 +111,21 @@ Color BugLog(float x, float y) {
     return out;
 }
 
+// The assists' marker: a mint badge with a white plus.
+Color Assist(float x, float y) {
+    Color out = Over({0, 0, 0, 0}, Color::Hex(0x7FF2C2), Cover(Box(x, y, 64, 64, 50, 50, 16)));
+    out = Over(out, palette::White, Cover(Box(x, y, 64, 64, 32, 9, 3)));
+    return Over(out, palette::White, Cover(Box(x, y, 64, 64, 9, 32, 3)));
+}
+
 Paint Picture(const char* name) {
     struct Entry {
         const char* name;
         Color (*paint)(float, float);
     };
     static constexpr Entry kPictures[] = {
-        {"HudTeleport", Teleport},       {"HudClone", Clone}, {"HudScale", Scale},  {"HudActive", Active},
-        {"HudRestraining", Restraining}, {"HudGear", Gear},   {"HudBugLog", BugLog}};
+        {"HudTeleport", Teleport},       {"HudClone", Clone}, {"HudScale", Scale},   {"HudActive", Active},
+        {"HudRestraining", Restraining}, {"HudGear", Gear},   {"HudBugLog", BugLog}, {"HudAssist", Assist}};
     for (const Entry& e : kPictures) {
         if (std::strcmp(e.name, name) == 0) return e.paint;
     }
@@ -140,8 +147,8 @@ std::shared_ptr<bb::Texture> MakeHudPicture(const char* name) {
 
 namespace {
 bool RegisterHudPictures() {
-    for (const char* name :
-         {"HudTeleport", "HudClone", "HudScale", "HudActive", "HudRestraining", "HudGear", "HudBugLog"})
+    for (const char* name : {"HudTeleport", "HudClone", "HudScale", "HudActive", "HudRestraining", "HudGear",
+                             "HudBugLog", "HudAssist"})
         bb::TextureLibrary::RegisterGenerator(name, [name] { return MakeHudPicture(name); });
     return true;
 }

@@ -8,6 +8,7 @@
 //   "HudRestraining"  the Restraining plugin: a coral disc with a white bar
 //   "HudGear"         the settings gear
 //   "HudBugLog"       a bug log: a gold page with a small bug on it
+//   "HudAssist"       the assists' marker: a mint badge with a white plus
 
 #include <memory>
 

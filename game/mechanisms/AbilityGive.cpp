@@ -8,6 +8,7 @@
 #include "game/dialogue/DialogueManager.h"
 #include "game/effects/RenderFeatureManager.h"
 #include "game/framework/Const.h"
+#include "game/look/LookEffects.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
@@ -62,6 +63,7 @@ void AbilityGive::LearnAbility(Player* player) {
     const Ability* ability = CharacterAbilities::Find(player->object(), abilityType);
     if (ability != nullptr && ability->enabled()) return;
     if (Player* managed = ManagedPlayer()) managed->StopMove();
+    LookEffects::Giver(object());
     SetGlitch(true);
     bb::Ref<AbilityGive> self(this);
     bb::TweenManager::Of(engine()).DelayedCall(

@@ -1,6 +1,7 @@
 #include "game/mechanisms/AbilityPlugin.h"
 
 #include "game/dialogue/DialogueManager.h"
+#include "game/look/LookEffects.h"
 #include "game/mechanisms/CollectibleGlow.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/ui/UIManager.h"
@@ -45,6 +46,7 @@ void AbilityPlugin::SetStatus() {
 
 void AbilityPlugin::Collection() {
     status = PluginStatus::Spare;
+    LookEffects::Pickup(object());
     SaveLoadManager* saves = SaveLoadManager::Instance();
     if (saves == nullptr) {
         SetStatus();

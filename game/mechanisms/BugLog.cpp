@@ -1,6 +1,7 @@
 #include "game/mechanisms/BugLog.h"
 
 #include "game/dialogue/DialogueManager.h"
+#include "game/look/LookEffects.h"
 #include "game/mechanisms/CollectibleGlow.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/ui/UIManager.h"
@@ -36,6 +37,7 @@ void BugLog::SetStatus() {
 
 void BugLog::Collection() {
     _hide = true;
+    LookEffects::Pickup(object());
     if (SaveLoadManager* saves = SaveLoadManager::Instance()) {
         PlayerData& playerData = saves->playerData();
         playerData.SetTrap(SaveKey(), std::make_shared<TrapData>(true));

@@ -1,6 +1,7 @@
 #include "game/mechanisms/ControlButton.h"
 
 #include "engine/core/Engine.h"
+#include "engine/io/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "game/persistence/SaveLoadManager.h"
 
@@ -84,6 +85,7 @@ void ControlButton::CloseAndOpenTrap(bool justShow) {
     for (const auto& pedestal : _clearClosedProgram) {
         if (pedestal) pedestal->OpenClearProgramLight();
     }
+    LogSwitch("Lights switched");
     if (_clearProgramType == ClearProgramType::Twins) {
         _open = true;
         if (controlButton) controlButton->_open = true;
@@ -92,6 +94,8 @@ void ControlButton::CloseAndOpenTrap(bool justShow) {
 }
 
 void ControlButton::OpenAndCloseTrap() {
+    // The first frame applies the released lights to every button: only a release after a press is news.
+    if (_pressed) LogSwitch("Lights back");
     _pressed = false;
     ShowPressed(false);
     for (const auto& pedestal : _clearOpenedProgram) {
@@ -100,6 +104,13 @@ void ControlButton::OpenAndCloseTrap() {
     for (const auto& pedestal : _clearClosedProgram) {
         if (pedestal) pedestal->CloseClearProgramLight();
     }
+}
+
+void ControlButton::LogSwitch(const char* what) const {
+    // Routes wait on these lines: "Lights switched: Level12/ControlButton (Twins)".
+    const bb::SceneObject* room = object().parent();
+    bb::Log::Info("{}: {}{}{} ({})", what, room != nullptr ? room->name() : std::string(),
+                  room != nullptr ? "/" : "", object().name(), bb::EnumToName(_clearProgramType));
 }
 
 void ControlButton::ShowPressed(bool pressed) {

@@ -56,6 +56,7 @@ private:
     void CloseAndOpenTrap(bool justShow);
     void OpenAndCloseTrap();
     void ShowPressed(bool pressed);
+    void LogSwitch(const char* what) const;
     void Record();
 
     bool _pressed = false;

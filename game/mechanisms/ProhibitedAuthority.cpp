@@ -5,6 +5,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/audio/AudioManager.h"
 #include "game/level/FollowPlayer.h"
+#include "game/look/LookEffects.h"
 #include "game/player/Role.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void ProhibitedAuthority::Give(Role& player) {
     if (player.prohibitedAuthority() != nullptr) return;
     if (role) role->SetProhibitedAuthority(nullptr);
     role = &player;
+    LookEffects::Pickup(object());
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(AUDIO_SOUND_ID::SOUND_GIVE);
     player.SetProhibitedAuthority(this);
     auto* follow = GetComponent<FollowPlayer>();

@@ -7,6 +7,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/mechanisms/PressurePlate.h"
 #include "game/minimap/MinimapUI.h"
+#include "game/options/GameOptions.h"
 #include "game/player/PlayerAnimation.h"
 #include "game/player/PlayerClone.h"
 #include "game/player/Role.h"
@@ -138,10 +139,13 @@ void PlayerMovement::MidAirMovement() {
     bb::RigidBody2D* body = Body();
     if (body == nullptr) return;
     bb::Vec2 v = body->velocity();
-    if (isJumpRequested && isOnGround && !isJump && jumpBufferCounter > 0) {
+    // The infinite-jump assist allows a jump in the air, one per press: it uses the press up.
+    const bool airJump = !isOnGround && Options().infiniteJump;
+    if (isJumpRequested && (airJump || (isOnGround && !isJump)) && jumpBufferCounter > 0) {
         if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(AUDIO_SOUND_ID::SOUND_JUMP);
         isJump = true;
         v.y = std::sqrt(jumpHeight * -2 * gravity);
+        if (airJump) jumpBufferCounter = 0;
     }
     isJump = !isOnGround;
     v.y += gravity * bb::Time::fixedDeltaTime();

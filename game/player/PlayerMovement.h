@@ -6,7 +6,8 @@
 // frame rate. Each step also presses the pressure plate underfoot, and releases the last one
 // pressed once no plate is underfoot. The character faces its direction of travel by a yaw of 0 or 180
 // degrees, walks while there is horizontal input, and stands idle again once it is on the ground without any.
-// A clone runs with the same input but never jumps. StopMove / RestartMove freeze and release the body
+// With the infinite-jump assist on, each press also jumps in the air. A clone runs with the same
+// input but never jumps. StopMove / RestartMove freeze and release the body
 // (static / dynamic).
 
 #include "engine/core/Component.h"

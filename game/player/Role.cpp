@@ -11,7 +11,10 @@
 #include "game/dialogue/DialogueManager.h"
 #include "game/effects/RenderFeatureManager.h"
 #include "game/level/LevelManager.h"
+#include "game/look/LookEffects.h"
 #include "game/mechanisms/ProhibitedAuthority.h"
+#include "game/options/GameOptions.h"
+#include "game/options/SpeedrunTimer.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/player/ContactReceiver.h"
 #include "game/player/PlayerAnimation.h"
@@ -54,12 +57,22 @@ struct ContactRow {
     OnRemoval onRemoval = OnRemoval::Nothing;
 };
 
+// The invincibility assist: hazards and beams do not kill (so no death is counted), until the boss
+// is defeated: a death then ends the game, and the ending must stay reachable.
+bool Spared() {
+    if (!Options().invincible) return false;
+    const SaveLoadManager* saves = SaveLoadManager::Instance();
+    return saves == nullptr || !saves->playerData().BossDie;
+}
+
 void Kill(Role& role, const ContactRow& /*row*/, bb::SceneObject& /*target*/) {
+    if (Spared()) return;
     role.Die();
 }
 
 // The player's death on a beam also starts the fight over; a clone's does not.
 void KillOnBeam(Role& role, const ContactRow& row, bb::SceneObject& target) {
+    if (Spared()) return;
     Kill(role, row, target);
     if (role.IsClone()) return;
     if (BossManager* boss = BossManager::Instance()) {
@@ -134,7 +147,10 @@ void Role::Die() {
         return;
     }
     if (auto* animation = GetComponent<PlayerAnimation>()) animation->PlayDie();
-    if (!IsClone()) StartRespawnTransition();
+    if (!IsClone()) {
+        LookEffects::Death(object());
+        StartRespawnTransition();
+    }
     // Saturates: a save edited to the largest count must not overflow on the next death.
     if (saves != nullptr && saves->playerData().DieCount < std::numeric_limits<int>::max())
         saves->playerData().DieCount += 1;
@@ -164,6 +180,7 @@ void Role::StartRespawnTransition() {
 }
 
 void Role::EndGame() {
+    SpeedrunTimer::FinishRun();
     bb::TweenManager::Of(engine()).DelayedCall(
         kFinishedBlackDelay,
         [] {

@@ -9,6 +9,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/framework/GameManager.h"
+#include "game/options/SpeedrunTimer.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/scene/SceneChangeManager.h"
@@ -163,6 +164,7 @@ void MenuUI::ResetGame() {
     SaveLoadManager* saves = SaveLoadManager::Instance();
     if (saves != nullptr) saves->ClearData();
     if (auto* players = PlayerManager::Instance()) players->AbolishAbilityAll();
+    SpeedrunTimer::StartNewRun();
     BeginChapter();
     bb::Preferences::SetInt(kFirstGameKey, 1);
     const int music = saves != nullptr ? saves->settingData().BgmIndex : 0;

@@ -174,8 +174,8 @@ TEST(AbilitiesPlay, AGrownCharacterStoppedAstrideTheBorderOfTwoRoomsSwitchesTheR
     Route route = RouteToTheScaleRoom(true);
     route.In(4).emplace(kStopOnBorder, "key_up right");
     route.In(4).emplace(kStopOnBorder + kBorderStand, "key_down right");
-    // The run: to the border (frame 1482 as the route runs today), the stand, 2 s of walking on.
-    const int frames = 1482 + kBorderStand + 120;
+    // The run: to the border (frame 1523 as the route runs today), the stand, 2 s of walking on.
+    const int frames = 1523 + kBorderStand + 120;
     const auto r = RunScript(dir, route.Script(frames), frames);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string log = ReadFile(dir / "log.txt");
@@ -206,7 +206,8 @@ TEST(AbilitiesPlay, WithoutWaitingToGrowTheCharacterFallsThroughTheGapOfTheScale
 // screen, falls through the gap, and the first death's conversation cuts it short at the respawn.
 TEST(AbilitiesPlay, DyingDuringTheScaleGiversConversationPlaysItAgainAfterTheFirstDeathsAndRecordsIt) {
     const auto dir = e2e::TestFolder("abilities-die-in-conversation");
-    constexpr int kQuietFrom = 1000, kQuietTo = 1225, kEnd = 1400;
+    // Engine frames: the giver's conversation starts at about frame 1118.
+    constexpr int kQuietFrom = 1041, kQuietTo = 1266, kEnd = 1441;
     const auto r =
         RunScript(dir, WithoutTaps(Script(false, AtTheLight::NotReached), kQuietFrom, kQuietTo), kEnd);
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -224,8 +225,8 @@ TEST(AbilitiesPlay, DyingDuringTheScaleGiversConversationPlaysItAgainAfterTheFir
         << "the first death's conversation at the respawn, then the giver's again" << log;
 
     const auto player = nlohmann::json::parse(ReadFile(dir / "data" / "dataPlayer.sav"));
-    EXPECT_EQ(player["Dialogues"], nlohmann::json::array({1, 2, 3, 11}))
-        << "GameStart, FirstSavePoint, FirstDie, then GiveAbilityScale once read";
+    EXPECT_EQ(player["Dialogues"], nlohmann::json::array({1, 2, 5, 3, 11}))
+        << "GameStart, FirstSavePoint, FirstGiveBugLog (Level2), FirstDie, then GiveAbilityScale once read";
     EXPECT_EQ(player["Abilities"].size(), 1u);
 }
 

@@ -125,6 +125,8 @@ TEST(CommandLine, BadOptionsExitWithTwoAndOneLineNamingThem) {
         {"--fps -1", "--fps"},
         {"--fps 5000", "--fps"},
         {"--frame-stats /nonexistent/stats.txt", "--frame-stats"},
+        {"--record-leg", "--record-leg"},
+        {"--record-leg --record /tmp/unused-leg.txt --input tests/route/start.txt", "--record-leg"},
     };
     for (const BadArgs& c : cases) {
         SCOPED_TRACE(c.args);

@@ -25,9 +25,11 @@ namespace {
 //   token opens the Delay area, which is crossed before it comes back.
 // - Level9: a jump collects the bug log over the ledge (the ledge goes with it); the teleport skips
 //   the Active plugin on the way, so the character walks back for it.
+// The bug logs on the floor of Level2 to Level8 are collected on the way (those up high ask for a
+// grown jump); the first, beyond the spikes of Level2, plays its conversation there.
 constexpr int kFrames = 4900;
 constexpr int kWaitForClone = 145, kCloneCarries = 190; // frames into Level8
-constexpr int kJumpForLog = 100, kBack = 420;           // frames into Level9
+constexpr int kJumpForLog = 175, kBack = 420;           // frames into Level9
 // The wrong way: stopping before the bridge, the character lets a clone appear on it, stopped by
 // the step beyond; walking on, both stand on the bridge and break it.
 constexpr int kStopBeforeBridge = 30, kOntoTheBridge = 200; // frames into Level7
@@ -111,14 +113,20 @@ TEST(MechanismsPlay, ANewGameCrossesThePlateOpensBothAreasAndCollectsTheBugLogsA
     EXPECT_EQ(traps["ProhibitedArea(157.33, -23.33, 0.00)"]["status"], true) << traps.dump();
 
     const auto player = nlohmann::json::parse(ReadFile(dir / "data" / "dataPlayer.sav"));
-    EXPECT_EQ(player["BugLogCount"], 2) << player.dump();
-    EXPECT_EQ(player["Traps"].size(), 2u) << "both bug logs recorded collected";
+    // Level2 to Level8 hold three on the floor of this route, Level9 two.
+    EXPECT_EQ(player["BugLogCount"], 5) << player.dump();
+    EXPECT_EQ(player["Traps"].size(), 5u) << "every bug log recorded collected";
+    for (const char* key : {"BugLog(165.67, -27.40, 0.00)", "BugLog(173.67, -26.10, 0.00)"})
+        EXPECT_EQ(player["Traps"][key]["status"], true) << "Level9's " << key;
     const auto& plugins = player["Plugins"];
     ASSERT_EQ(plugins.size(), 2u) << player.dump();
     EXPECT_EQ(plugins["AbilityPlugin(169.67, -27.40, 0.00)"]["type"], 0) << "the Active plugin";
     EXPECT_EQ(plugins["AbilityPlugin(169.67, -27.40, 0.00)"]["status"], 1) << "Spare";
     EXPECT_EQ(plugins["AbilityPlugin(177.67, -27.40, 0.00)"]["type"], 1) << "the Restraining plugin";
-    EXPECT_EQ(player["EnterLevels"].back(), "Level9");
+    // Level9's right wall is open: walking on for the plugin the teleport skipped, the character
+    // may look into Level10 before it turns back.
+    EXPECT_NE(std::find(player["EnterLevels"].begin(), player["EnterLevels"].end(), "Level9"),
+              player["EnterLevels"].end());
     for (int key : {5, 7, 8}) { // FirstGiveBugLog, GivePluginActive, GivePluginRestraining
         EXPECT_NE(std::find(player["Dialogues"].begin(), player["Dialogues"].end(), key),
                   player["Dialogues"].end())
@@ -131,7 +139,7 @@ TEST(MechanismsPlay, BringingTheCloneOntoTheBridgeBreaksItAndBothFallOntoTheSpik
     Route route = RouteToTheMechanismRooms();
     route.In(7).emplace(kStopBeforeBridge, "key_up right");
     route.In(7).emplace(kOntoTheBridge, "key_down right");
-    const int frames = 2900;
+    const int frames = 2950;
     const auto r = PlayRoute(dir, route, frames);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string log = ReadFile(dir / "log.txt");

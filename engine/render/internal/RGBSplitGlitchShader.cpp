@@ -99,8 +99,12 @@ RGBSplitGlitchShader::Layout RGBSplitGlitchShader::MakeLayout(const Material& ma
     const auto tick = static_cast<std::uint32_t>(std::floor(time * rate));
     Dice dice{tick * 747796405u + 2891336453u};
     const float split = material.GetFloat("_Split", 0.008f);
+    const float offset = dice.Next(); // drawn whatever the split, so the bands stay the same
+    // A split of 0 pulls no channel apart (the bands and scanlines remain); any other, a pixel or more.
     layout.split =
-        static_cast<int>(std::max(1.0f, std::round(intensity * split * w * (0.5f + 0.5f * dice.Next()))));
+        split <= 0
+            ? 0
+            : static_cast<int>(std::max(1.0f, std::round(intensity * split * w * (0.5f + 0.5f * offset))));
     layout.split = std::min(layout.split, width / 4);
     const int bands = std::clamp(material.GetInt("_BandCount", 5), 0, 32);
     const float bandHeight = material.GetFloat("_BandHeight", 0.07f);
@@ -169,7 +173,7 @@ void RGBSplitGlitchShader::DrawFullScreen(RenderContext& context, RenderTexture&
     const Layout layout = MakeLayout(material, context.time(), w, h);
     RenderDevice& device = context.device();
     const bool inPlace = source == &destination;
-    if (layout.split == 0) {
+    if (layout.split == 0 && layout.bands.empty() && layout.scanlines <= 0) {
         if (!inPlace) {
             device.DrawTexture(*source, nullptr, {0, 0, static_cast<float>(w), static_cast<float>(h)}, false,
                                false, kWhite, BlendMode::Opaque);

@@ -35,6 +35,13 @@ TransitionShader::Span TransitionShader::Cover(int band, float progress) {
     return {BandTime(band, (p - 0.5f) / 0.25f), 1.0f};
 }
 
+float TransitionShader::FadeCover(float progress) {
+    const float p = std::clamp(progress, 0.0f, 1.0f);
+    if (p <= 0.0f || p >= 1.0f) return 0.0f;
+    if (p < 0.5f) return SmoothStep(p / 0.5f);
+    return 1.0f - SmoothStep((p - 0.5f) / 0.25f);
+}
+
 const Texture* TransitionShader::Dimmed(RenderContext& context, const Texture& current) const {
     if (m_dimmed && m_dimmedSource == current.id() && m_dimmedVersion == current.version())
         return m_dimmed.get();
@@ -76,6 +83,12 @@ void TransitionShader::DrawFullScreen(RenderContext& context, RenderTexture& des
     if (next && next != &destination && !context.IsCopyOf(*next, destination))
         device.DrawTexture(*next, nullptr, {0, 0, w, h}, false, false, {255, 255, 255, 255},
                            BlendMode::Opaque);
+
+    if (material.GetFloat("_Fade") >= 0.5f) {
+        const auto alpha = static_cast<std::uint8_t>(std::lround(FadeCover(progress) * 255.0f));
+        if (alpha > 0) device.FillRect({0, 0, w, h}, {0, 0, 0, alpha}, BlendMode::Alpha);
+        return;
+    }
 
     static const int edgeId = Material::PropertyToID("_EdgeColor");
     const Color32 edge = ToColor32(material.GetColor(edgeId, kDefaultEdge));

@@ -4,7 +4,9 @@
 // the second half (0.5..0.75, and 1) slides them out to the right, revealing the live frame again.
 // The bars are black with "_Blackout" 1 (the middle holds a black screen), or the frame captured
 // when the transition began ("_CurrentFrame", dimmed) with "_Blackout" 0. A thin line in
-// "_EdgeColor" (white when the material has none) leads every moving bar.
+// "_EdgeColor" (white when the material has none) leads every moving bar. With "_Fade" >= 0.5 there
+// are no bars and no edges: the live frame fades to black and back over the same progress, for
+// players sensitive to flashing.
 
 #include "engine/render/Shader.h"
 
@@ -26,6 +28,9 @@ public:
         float from = 0, to = 0;
     };
     static Span Cover(int band, float progress);
+    // The black's opacity over the whole frame in the plain fade, 0..1, for a progress: 0 to 1 over
+    // the first half, back to 0 by 0.75, as the bars move.
+    static float FadeCover(float progress);
 
 private:
     // The captured frame darkened, made once per capture (a blended fill over the bars each frame

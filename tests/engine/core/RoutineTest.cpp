@@ -104,6 +104,27 @@ TEST_F(RoutineFixture, GameWaitsStallAtTimeScaleZeroButRealWaitsGoOn) {
     EXPECT_EQ(host->steps.back(), "after wait");
 }
 
+TEST_F(RoutineFixture, TheSpeedMultiplierSlowsGameTimeOnTopOfTheTimeScaleAndOutlivesItsChanges) {
+    Time::SetSpeedMultiplier(0.5f);
+    Time::SetTimeScale(0); // a frozen moment, then the game's scale back to 1
+    Frames(1);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0);
+    Time::SetTimeScale(1);
+    EXPECT_FLOAT_EQ(Time::speedMultiplier(), 0.5f) << "the game's scale changes leave the multiplier";
+    host->StartRoutine(host->Waits(0.12f));
+    host->StartRoutine(host->Realtime(0.12f));
+    Frames(1);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.05f);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.1f);
+    Frames(1);
+    EXPECT_EQ(host->steps, (std::vector<std::string>{"begin", "real"})) << "real time keeps its pace";
+    Frames(1);
+    EXPECT_EQ(host->steps.back(), "after wait") << "a game-time wait takes twice the real time";
+    Time::SetSpeedMultiplier(-1);
+    EXPECT_FLOAT_EQ(Time::speedMultiplier(), 0);
+    Time::SetSpeedMultiplier(1);
+}
+
 TEST_F(RoutineFixture, DeactivatingOrDestroyingTheOwnerEndsItsRoutines) {
     host->StartRoutine(host->Waits(0.1f));
     host->object().SetActive(false);

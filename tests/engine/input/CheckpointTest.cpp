@@ -6,7 +6,12 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/io/Log.h"
 
+#include <deque>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -95,6 +100,110 @@ TEST(Checkpoints, ThroughTheEngineTheSectionFollowsTheFrameItsLineWasLoggedIn) {
         EXPECT_EQ(pressed, std::vector<std::uint64_t>{openAt + 2});
         EXPECT_EQ(input.script().awaited(), nullptr);
     }
+    Log::Reset();
+}
+
+TEST(Checkpoints, AStalledRunNamesTheAwaitedCheckpointTheFrameOfTheOneBeforeAndItsEnd) {
+    struct Case {
+        const char* script;
+        std::vector<std::pair<const char*, std::uint64_t>> lines; // logged text, frame
+        std::string stall;
+    };
+    const Case cases[] = {
+        {"wait_log Start Game\n1 key_down a\nwait_log Current level: Level2\n",
+         {},
+         "the run ended before its checkpoint 1 of 2 was logged: wait_log \\x53tart Game; none before it was "
+         "reached and the run ended on frame 600"},
+        {"wait_log Start Game\n1 key_down a\nwait_log Current level: Level2\n",
+         {{"Start Game", 10}},
+         "the run ended before its checkpoint 2 of 2 was logged: wait_log \\x43urrent level: Level2; "
+         "checkpoint 1 was reached on frame 10 and the run ended on frame 600"},
+        // A text that starts with a character of several bytes keeps the rest whole.
+        {"wait_log 门开了\n",
+         {},
+         "the run ended before its checkpoint 1 of 1 was logged: wait_log "
+         "\\xe9\\x97\\xa8开了; none before it was reached and the run ended on frame 600"},
+        {"wait_log go\n", {{"go", 3}}, ""},
+        {"1 key_down a\n", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        ScriptedInput script = Script(c.script);
+        for (const auto& [text, frame] : c.lines)
+            script.Observe(text, frame);
+        const std::string stall = script.DescribeStall(600);
+        EXPECT_EQ(stall, c.stall);
+        if (const std::string* awaited = script.awaited()) {
+            EXPECT_EQ(stall.find(*awaited), std::string::npos)
+                << "the line must not reach its own checkpoint";
+        }
+    }
+}
+
+// A keyboard that reports, on each frame, the events a test gave it for that frame.
+class FakeKeyboard : public InputSource {
+public:
+    explicit FakeKeyboard(std::multimap<std::uint64_t, InputEvent> events) : m_events(std::move(events)) {}
+    void Poll(std::vector<InputEvent>& out) override {
+        ++m_frame;
+        auto [first, last] = m_events.equal_range(m_frame);
+        for (auto it = first; it != last; ++it)
+            out.push_back(it->second);
+    }
+
+private:
+    std::multimap<std::uint64_t, InputEvent> m_events;
+    std::uint64_t m_frame = 0;
+};
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+TEST(Checkpoints, ALegRecordingHoldsTheLastCheckpointAndTheDevicesEventsCountedFromIt) {
+    Log::Reset();
+    Log::SetStderrEnabled(false);
+    const auto dir = std::filesystem::path(BUGBOUND_TEST_TMP) / "input-record";
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "leg.txt";
+    const auto key = [](InputEventType type, const char* name) {
+        InputEvent e;
+        e.type = type;
+        e.name = name;
+        return e;
+    };
+    const InputEvent right = key(InputEventType::KeyDown, "right"),
+                     rightUp = key(InputEventType::KeyUp, "right");
+    const InputEvent space = key(InputEventType::KeyDown, "space"), quit = key(InputEventType::Quit, "");
+    {
+        Engine engine;
+        auto& input = engine.AddSystem(std::make_unique<InputSystem>());
+        // Before the door opens on frame 7, the keyboard's events are not the leg's.
+        input.AddSource(std::make_unique<FakeKeyboard>(std::multimap<std::uint64_t, InputEvent>{
+            {2, space}, {7, space}, {8, right}, {12, rightUp}, {12, space}, {14, quit}}));
+        // The script's own events (a tap of x and one after the checkpoint) are not recorded.
+        input.SetScript(
+            Script("3 key_down x\nwait_log ready\n1 key_down a\nwait_log door is open\n2 key_down b\n"));
+        auto recorder = std::make_unique<InputRecorder>();
+        ASSERT_TRUE(recorder->Open(file));
+        input.SetRecorder(std::move(recorder));
+        input.SetRecordLeg(true);
+        engine.CreateObject("door")->AddComponent<Door>()->openAt = 7;
+        Log::Info("ready");
+        for (int i = 0; i < 16; ++i)
+            engine.Step(0.02);
+        ASSERT_NE(input.recorder(), nullptr);
+        EXPECT_TRUE(input.recorder()->error().empty()) << input.recorder()->error();
+    }
+    const std::string text = ReadText(file);
+    InputScriptResult leg = ParseInputScript(text);
+    ASSERT_TRUE(leg.ok()) << leg.error << "\n" << text;
+    EXPECT_EQ(leg.checkpoints, std::vector<std::string>{"door is open"}) << text;
+    const std::vector<ScriptedEvent> expected = {{1, right, 1}, {5, rightUp, 1}, {5, space, 1}};
+    EXPECT_EQ(leg.events, expected) << "frames after the line's frame 7; no quit\n" << text;
     Log::Reset();
 }
 

@@ -168,6 +168,30 @@ TEST_F(Pipeline, TheTransitionCoversTheScreenAtHalfAndUncoversItAfterwards) {
     EXPECT_TRUE(Near(At(*frame, 160, 90), {0, 255, 0, 255})); // uncovered: the live frame again
 }
 
+TEST_F(Pipeline, TheFadeDarkensTheWholeFrameAlikeCoversItAtHalfAndUncoversItBy075) {
+    UseSoftwareDevice(320, 180);
+    MainCamera({0, 0}, 1.5f);
+    Camera::main()->backgroundColor = ToColor(Color32{0, 0, 255, 255});
+    auto material = StartTransition(0.25f, 1);
+    material->SetFloat("_Fade", 1);
+    struct Case {
+        float progress;
+        int blueFrom, blueTo; // the blue left, the same everywhere
+    };
+    for (const Case c :
+         {Case{0.25f, 60, 200}, Case{0.5f, 0, 0}, Case{0.625f, 60, 200}, Case{0.75f, 255, 255}}) {
+        SCOPED_TRACE(c.progress);
+        material->SetFloat("_Progress", c.progress);
+        auto frame = Frame();
+        const Color32 first = At(*frame, 2, 2);
+        EXPECT_GE(first.b, c.blueFrom);
+        EXPECT_LE(first.b, c.blueTo);
+        for (int x : {2, 160, 317})
+            for (int y : {2, 90, 177})
+                EXPECT_EQ(At(*frame, x, y), first) << "no bars and no edges: " << x << ", " << y;
+    }
+}
+
 TEST_F(Pipeline, TheShuttersLeadingEdgesTakeTheMaterialsEdgeColourAndAreWhiteWithoutOne) {
     UseSoftwareDevice(320, 180);
     MainCamera({0, 0}, 1.5f);
@@ -199,6 +223,24 @@ TEST_F(Pipeline, TheGlitchSplitsTheChannelsAndKeepsTheFrameSize) {
     EXPECT_TRUE(Near(left, {255, 0, 0, 255}));
     EXPECT_TRUE(Near(right, {0, 0, 255, 255}));
     EXPECT_TRUE(Near(At(*plain, 160 - 15 - 2, 90), {0, 0, 0, 255}));
+}
+
+TEST_F(Pipeline, AGlitchWithASplitOfZeroPullsNoChannelApartButStillDrawsItsScanlines) {
+    UseSoftwareDevice(320, 180);
+    MainCamera({0, 0}, 1.5f);
+    Camera::main()->backgroundColor = ToColor(Color32{0, 0, 0, 255});
+    Sprite("bar", {0, 0}, SpriteShape::Rectangle, Color{}, {0.5f, 3}); // a white column
+    Glitch().SetActive(true);
+    Glitch().passMaterial->SetInt("_BandCount", 0);
+    Glitch().passMaterial->SetFloat("_Split", 0);
+    auto glitched = Frame();
+    for (int y : {89, 90}) {
+        EXPECT_TRUE(Near(At(*glitched, 160 - 15 - 2, y), {0, 0, 0, 255})) << "no red left of the column";
+        EXPECT_TRUE(Near(At(*glitched, 160 + 15 + 1, y), {0, 0, 0, 255})) << "no blue right of it";
+    }
+    const Color32 even = At(*glitched, 160, 0), odd = At(*glitched, 160, 1); // y from the bottom
+    EXPECT_EQ(even.r, even.b);
+    EXPECT_NE(even.r, odd.r) << "every other row darker";
 }
 
 // The glitch works on the frame in place on the software renderer; its picture must stay the one

@@ -2,6 +2,7 @@
 #include "engine/ui/FontLocator.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextRenderer.h"
+#include "engine/ui/TextTranslator.h"
 
 #include <cstdint>
 
@@ -127,3 +128,39 @@ TEST(FontLocatorTest, FindsTheChineseFont) {
 }
 
 } // namespace
+
+TEST_F(TextRendering, AWidgetDrawsWhatTheTranslatorHookGivesAtEachDrawUnlessItsTextIsNotTranslated) {
+    std::string shown = "Dialogue";
+    TextTranslator::Set([&shown](const std::string& text) { return text == "对话" ? &shown : nullptr; });
+    SceneObject* o = Widget("line", {100, 100, 300, 60});
+    auto* text = o->AddComponent<Text>();
+    text->text = "对话";
+    text->fontSize = 20;
+    auto draw = [&] {
+        std::vector<UiDrawCommand> commands;
+        events->CollectDrawCommands(engine, commands);
+        EXPECT_EQ(commands.size(), 1u);
+        return commands.empty() ? nullptr : commands[0].surface;
+    };
+    text->translate = false;
+    EXPECT_EQ(text->shownText(), "对话");
+    const auto chinese = draw();
+    ASSERT_TRUE(chinese);
+
+    text->translate = true;
+    EXPECT_EQ(text->shownText(), "Dialogue");
+    const auto english = draw();
+    ASSERT_TRUE(english);
+    EXPECT_NE(english.get(), chinese.get());
+    EXPECT_GT(english->w, chinese->w);
+
+    // The hook's answer changes (another language): the next draw shows it.
+    shown = "Dialog";
+    EXPECT_NE(draw().get(), english.get());
+    EXPECT_EQ(text->text, "对话") << "the widget's own text is left alone";
+
+    // No hook: every text as written.
+    TextTranslator::Set({});
+    EXPECT_EQ(text->shownText(), "对话");
+    EXPECT_EQ(draw().get(), chinese.get());
+}

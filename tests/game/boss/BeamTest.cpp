@@ -1,5 +1,7 @@
 #include "BossWorld.h"
+#include "game/options/GameOptions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -98,6 +100,46 @@ TEST_F(BeamTest, EachAttackReturnsItsWaitAndIsLethalExactlyWhileItsCollider) {
         EXPECT_EQ(beam->transform().position(), home) << "back home";
         beam->ResetBeam();
         Step();
+    }
+}
+
+TEST_F(BeamTest, WithReducedFlashingNoAttackFlashesToFullAlphaYetWarningAndLethalStayApartOnTheSameTimes) {
+    beam->glow = engine->CreateObject("glow")->AddComponent<bb::SpriteRenderer>();
+    struct Case {
+        const char* name;
+        std::function<float()> attack;
+        float lethalFrom;
+    };
+    const Case cases[] = {
+        {"Show", [&] { return beam->Show(); }, 2.51f},
+        {"MoveX", [&] { return beam->MoveX(home.x + 6); }, 2.51f},
+        {"MoveY", [&] { return beam->MoveY(home.y - 6); }, 2.02f},
+    };
+    for (bool soft : {false, true}) {
+        game::Options().reducedFlashing = soft;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (soft ? ", reduced flashing" : ""));
+            c.attack();
+            float warning = 0, brightest = 0, dimmestLethal = 1, glow = 1;
+            const Trace trace = Sample(7.5f, [&](float t) {
+                if (!beam->object().activeSelf()) return;
+                if (t > 0.5f && t < 1.9f) warning = std::max(warning, beam->alpha());
+                brightest = std::max(brightest, beam->alpha());
+                if (!beam->lethal()) return;
+                dimmestLethal = std::min(dimmestLethal, beam->alpha());
+                glow = std::min(glow, beam->glow->color.a);
+            });
+            ExpectAt(trace.lethalFrom, c.lethalFrom, "lethal from");
+            if (soft) {
+                EXPECT_LE(brightest, 0.8f + 1e-3f) << "no full-alpha flash";
+            } else {
+                EXPECT_NEAR(brightest, 1.0f, 1e-3f);
+            }
+            EXPECT_GE(dimmestLethal - warning, 0.25f) << "the lethal beam stands apart from its warning";
+            EXPECT_GT(glow, 0.4f) << "and glows";
+            beam->ResetBeam();
+            Step();
+        }
     }
 }
 

@@ -1,4 +1,8 @@
 #include "BossWorld.h"
+#include "engine/ui/Text.h"
+#include "game/options/GameOptions.h"
+#include "game/ui/TipsUI.h"
+#include "game/ui/UIManager.h"
 
 namespace {
 
@@ -38,6 +42,30 @@ TEST_F(BossRoomTest, TheDoorOpensForEveryBugLogAndItsFirstTouchPlaysGiveBossAuth
     RoleOf().CheckTag("BossDoor", *doorObject, false);
     EXPECT_TRUE(DoorOpen());
     EXPECT_EQ(Talking(), game::SpeakerGroupKey::None) << "only the first time";
+}
+
+TEST_F(BossRoomTest, EveryTouchOfTheShutDoorSaysOnTheTipsLineHowManyBugLogsAreMissing) {
+    MakeBossWorld();
+    game::UIManager* ui = game::UIManager::Instance();
+    ASSERT_NE(ui, nullptr);
+    bb::SceneObject* tips = engine->CreateObject("tips");
+    auto* text = tips->AddComponent<bb::Text>();
+    ui->tipUI = tips->AddComponent<game::TipsUI>();
+    struct Case {
+        int count;
+        const char* says; // empty: the door opens, no tip
+    };
+    for (const Case& c : {Case{12, "还差 5 份错误日志"}, Case{16, "还差 1 份错误日志"}, Case{17, ""}}) {
+        SCOPED_TRACE(c.count);
+        ui->HideTips();
+        text->text.clear();
+        saves->playerData().BugLogCount = c.count;
+        RoleOf().CheckTag("BossDoor", *doorObject, false);
+        EXPECT_EQ(tips->activeSelf(), *c.says != '\0');
+        EXPECT_EQ(text->text.find(c.says), 0u) << text->text;
+        EXPECT_EQ(DoorOpen(), c.count == 17);
+        dialogue->EndedDialogue();
+    }
 }
 
 TEST_F(BossRoomTest, EveryEntryClosesTheArenaPlaysTheMusicAndConversationAndThePhaseStartsAtItsEnd) {
@@ -133,6 +161,22 @@ TEST_F(BossRoomTest, APlayersBeamDeathLosesAPartlyCollectedSetAndAClonesDoesNot)
     EXPECT_EQ(diamonds->collectionDialomdAmount, 0);
     EXPECT_EQ(Shown(), 5);
     EXPECT_EQ(boss->currentPhase(), BossPhase::Phase1);
+}
+
+TEST_F(BossRoomTest, AnInvinciblePlayerTouchingABeamNeitherDiesNorStartsTheFightOverNorLosesItsDiamonds) {
+    MakeBossWorld();
+    game::Options().invincible = true;
+    bossManager->enterBossRoom->StartEnterBossRoom();
+    dialogue->EndedDialogue();
+    Collect(0, 3);
+    boss->Damage();
+    RunReal(1);
+    ASSERT_EQ(boss->currentPhase(), BossPhase::Phase2);
+    RoleOf().CheckTag("Beam", horizontal->GetChildBeam(0)->object(), false);
+    EXPECT_FALSE(RoleOf().IsDie);
+    EXPECT_EQ(saves->playerData().DieCount, 0);
+    EXPECT_EQ(diamonds->collectionDialomdAmount, 3);
+    EXPECT_EQ(boss->currentPhase(), BossPhase::Phase2);
 }
 
 TEST_F(BossRoomTest, TheBossManagerGoesWithItsSceneAndIsNeverMadeOnDemand) {

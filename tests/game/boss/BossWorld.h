@@ -170,7 +170,8 @@ protected:
     }
     // Steps frames of kDt until `seconds` of game time have passed.
     void Run(float seconds) {
-        const int frames = static_cast<int>(seconds / (kDt * bb::Time::timeScale()) + 0.5f);
+        const float pace = bb::Time::timeScale() * bb::Time::speedMultiplier();
+        const int frames = static_cast<int>(seconds / (kDt * pace) + 0.5f);
         for (int i = 0; i < frames; ++i)
             engine->Step(kDt);
     }

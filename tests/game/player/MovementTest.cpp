@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "game/options/GameOptions.h"
 #include "game/support/FakeTouchControls.h"
 #include "game/support/PlayerWorld.h"
 
@@ -201,6 +202,40 @@ TEST_F(MovementTest, ATouchJumpIsATapThatOneStepSeesWheneverTheButtonSetIt) {
     EXPECT_FALSE(touch.jump) << "cleared by the step that tested it";
     EXPECT_FALSE(Movement().isJumpRequested) << "never buffered beyond that step";
     EXPECT_GT(probe->highest, JumpSpeed() * 0.9f);
+}
+
+TEST_F(MovementTest, InfiniteJumpGivesOneJumpPerPressInTheAirAndNoneWithoutIt) {
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on ? "infinite jump" : "as designed");
+        engine.reset();
+        game::Options().infiniteJump = on;
+        Begin(6);
+        Step(5);
+        ASSERT_FALSE(Movement().isOnGround);
+        // The speed a step leaves right after a jump set it.
+        const float takeOff = JumpSpeed() + Movement().gravity * bb::Time::fixedDeltaTime();
+        int jumps = 0;
+        Press("space");
+        for (int i = 0; i < 22; ++i) { // held throughout, well past the jump buffer
+            Step();
+            jumps += std::abs(probe->last.y - takeOff) < 1e-3f;
+        }
+        EXPECT_EQ(jumps, on ? 1 : 0) << "one jump in the air for one press, however long it is held";
+        if (!on) continue;
+        Release("space");
+        Step();
+        probe->highest = -1000;
+        Press("space");
+        Step(2);
+        EXPECT_GT(probe->highest, JumpSpeed() * 0.9f) << "a new press in the air, a new jump";
+        Release("space");
+        ASSERT_GT(StepsUntilGrounded(), 0);
+        Step(3);
+        probe->highest = -1000;
+        Press("space");
+        Step(2);
+        EXPECT_GT(probe->highest, JumpSpeed() * 0.9f) << "and from the ground as always";
+    }
 }
 
 TEST_F(MovementTest, ACloneRunsWithTheInputButNeverJumpsAndIgnoresThePlayersFreeze) {

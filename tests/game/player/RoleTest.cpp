@@ -5,6 +5,8 @@
 #include "game/mechanisms/AbilityGive.h"
 #include "game/mechanisms/ControlButton.h"
 #include "game/mechanisms/SavePoint.h"
+#include "game/options/GameOptions.h"
+#include "game/options/SpeedrunTimer.h"
 #include "game/support/PlayerWorld.h"
 
 namespace {
@@ -134,6 +136,29 @@ TEST_F(RoleTest, AfterTheBossIsDefeatedADeathEndsTheGameWithoutCountingOrDying) 
     EXPECT_EQ(player->GetComponent<game::PlayerAnimation>()->currentState, "") << "no death animation";
     EXPECT_EQ(Talking(), game::SpeakerGroupKey::Finished);
     EXPECT_TRUE(RoleOf().IsDie) << "stays dead in this scene";
+}
+
+TEST_F(RoleTest, InvincibleNoHazardOrBeamKillsOrCountsUntilTheBossIsDefeatedThenADeathStillEndsTheGame) {
+    Begin({game::SpeakerGroupKey::Finished});
+    game::Options().invincible = true;
+    bb::SceneObject* clone = MakeCharacter("Clone", nullptr, {5, 0, 0}, true);
+    bb::SceneObject* hazard = engine->CreateObject("Hazard");
+    Step();
+    for (const char* tag : {"ClearProgram", "ClearProgramLight", "Beam"}) {
+        for (bool isClone : {false, true}) {
+            SCOPED_TRACE(std::string(tag) + (isClone ? " (clone)" : " (player)"));
+            RoleOf(isClone ? clone : player).CheckTag(tag, *hazard, isClone);
+            EXPECT_FALSE(RoleOf(isClone ? clone : player).IsDie);
+            EXPECT_EQ(playerData().DieCount, 0);
+        }
+    }
+    EXPECT_EQ(Body().bodyType(), bb::RigidbodyType2D::Dynamic) << "never frozen";
+
+    playerData().BossDie = true;
+    RoleOf().CheckTag("ClearProgram", *hazard, false);
+    EXPECT_EQ(Talking(), game::SpeakerGroupKey::Finished) << "the ending stays reachable";
+    EXPECT_EQ(playerData().DieCount, 0);
+    EXPECT_TRUE(game::SpeedrunTimer::Finished()) << "the ending is the run's last split";
 }
 
 TEST_F(RoleTest, WithThePipelineTheRespawnWaitsForTheCoveredScreenAndASecondTransitionIsRefused) {

@@ -1,6 +1,6 @@
 #pragma once
 // GameTest: a fixture for game tests. Each test gets a fresh data folder under the build tree, a
-// captured log, and the process-wide state (preferences, the menu's login) as at
+// captured log, and the process-wide state (preferences, the menu's login, the options) as at
 // start-up. MakeEngine() makes an engine on the project's assets, with the tween manager game code
 // needs or with every standard system; everything of a run (managers, event hub, cameras, screen)
 // lives in that engine, so each engine starts clean.
@@ -13,6 +13,7 @@
 #include "engine/systems/StandardSystems.h"
 #include "engine/tween/TweenManager.h"
 #include "game/framework/EventHandler.h"
+#include "game/options/GameOptions.h"
 #include "game/ui/MenuUI.h"
 
 #include <algorithm>
@@ -57,6 +58,7 @@ protected:
         bb::DataFolder::SetOverride(dataDir);
         bb::Preferences::Reset();
         game::MenuUI::ResetLoginForTests();
+        game::Options() = {}; // every option as a player who never opened the Options page has it
     }
 
     void TearDown() override {

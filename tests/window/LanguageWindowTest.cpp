@@ -1,0 +1,43 @@
+// The language option in the real window: with English chosen the menu a player sees is in English
+// (the window's own frame, measured against the text renderer), and the real Enter key starts a
+// game whose texts all have their English.
+
+#include "e2e/TextInk.h"
+#include "window/XWindow.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using e2e::XWindow;
+namespace fs = std::filesystem;
+
+TEST(LanguageWindow, WithEnglishChosenTheMenuIsInEnglishAndANewGameStartsFromIt) {
+    if (!XWindow::Available()) GTEST_SKIP() << "needs Xvfb and xdotool (scripts/deps installs them)";
+    std::string fontError;
+    ASSERT_TRUE(bb::TextRenderer::FontAvailable(&fontError)) << fontError;
+    const fs::path dir = e2e::TestFolder("window-language");
+    const fs::path log = dir / "log.txt", shot = dir / "menu.png";
+    // The frame is written by the window's renderer once the menu is up (about a second in).
+    XWindow window(dir, "--data-dir " + (dir / "data").string() + " --log-file " + log.string() +
+                            " --verbose --language en --screenshot " + shot.string() +
+                            " --screenshot-frame 90");
+    ASSERT_TRUE(window.HasWindow()) << e2e::ReadFile(dir / "stderr.txt");
+    ASSERT_TRUE(XWindow::WaitForLog(log, "Host stand-in: init"));
+    ASSERT_TRUE(XWindow::WaitForLog(log, "Screenshot", 20)) << e2e::ReadFile(log);
+
+    const e2e::Picture menu = e2e::LoadPicture(shot);
+    ASSERT_TRUE(menu.error.empty()) << menu.error;
+    ASSERT_EQ(menu.width, 1280);
+    EXPECT_NEAR(e2e::InkWidth(menu, e2e::kMenuNewGame), e2e::RenderedInkWidth("New game", 30), 2);
+
+    window.Key("Return");
+    ASSERT_TRUE(XWindow::WaitForLog(log, "Start Game", 10)) << e2e::ReadFile(log);
+    EXPECT_EQ(window.Quit(), 0);
+    const std::string text = e2e::ReadFile(log);
+    EXPECT_EQ(e2e::CountOf(text, "Language: en"), 1);
+    EXPECT_EQ(e2e::CountOf(text, "Translation: no en text"), 0) << text;
+    EXPECT_EQ(e2e::CountOf(text, "Dialogue: no en group"), 0) << text;
+}
+
+} // namespace
