@@ -1,10 +1,11 @@
 // Frame cost of the object model: components with empty hooks, and Ref resolution.
-//   BM_FrameOverriddenEmptyHooks / BM_BareLoopSameChecks: the engine's frame against a bare loop
-//   over the same 3,000 objects with the same per-hook checks (target: at most 1.2).
+//   Ratio: BM_FrameOverriddenEmptyHooks against BM_BareLoopSameChecks, a bare loop over the same
+//   3,000 objects with the same per-hook checks, frame for frame in turn (target: at most 1.2).
 #include "engine/core/Engine.h"
 #include "engine/io/Log.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -70,32 +71,75 @@ struct BareB final : BareComponent {
     void FixedUpdate() override {}
 };
 
-void BM_BareLoopSameChecks(benchmark::State& state) {
+// The bare frame: the fixed-step accumulator and the three hook passes over the bare list.
+struct BareFrame {
     std::vector<std::unique_ptr<BareComponent>> owned;
     std::vector<BareComponent*> list;
-    for (int i = 0; i < 3000; ++i) {
-        owned.push_back(i % 2 ? std::unique_ptr<BareComponent>(std::make_unique<BareA>())
-                              : std::unique_ptr<BareComponent>(std::make_unique<BareB>()));
-        list.push_back(owned.back().get());
-    }
-    benchmark::DoNotOptimize(list.data());
     double accumulator = 0;
-    auto run = [&list](void (BareComponent::*hook)()) {
+
+    BareFrame() {
+        for (int i = 0; i < 3000; ++i) {
+            owned.push_back(i % 2 ? std::unique_ptr<BareComponent>(std::make_unique<BareA>())
+                                  : std::unique_ptr<BareComponent>(std::make_unique<BareB>()));
+            list.push_back(owned.back().get());
+        }
+        benchmark::DoNotOptimize(list.data());
+    }
+    void Run(void (BareComponent::*hook)()) {
         for (BareComponent* c : list) {
             if (c->enabledCalled && c->started) (c->*hook)();
         }
-    };
-    for (auto _ : state) {
+    }
+    void Step() {
         accumulator += 1.0 / 60;
         while (accumulator + 1e-9 >= 0.02) {
             accumulator -= 0.02;
-            run(&BareComponent::FixedUpdate);
+            Run(&BareComponent::FixedUpdate);
         }
-        run(&BareComponent::Update);
-        run(&BareComponent::LateUpdate);
+        Run(&BareComponent::Update);
+        Run(&BareComponent::LateUpdate);
         benchmark::ClobberMemory();
     }
+};
+
+void BM_BareLoopSameChecks(benchmark::State& state) {
+    BareFrame bare;
+    for (auto _ : state)
+        bare.Step();
     state.SetLabel("3,000 objects, 60 fps frames");
+}
+
+// The engine's frame with overridden empty hooks and the bare frame, in turn, so that machine
+// noise hits them alike. The reported time is ours; the counters give both means (microseconds)
+// and their ratio.
+void Ratio(benchmark::State& state) {
+    Log::SetStderrEnabled(false);
+    Engine engine;
+    for (int i = 0; i < 1000; ++i) {
+        SceneObject* o = engine.CreateObject("o");
+        for (int k = 0; k < 3; ++k)
+            o->AddComponent<Empty>();
+    }
+    engine.Step(1.0 / 60);
+    BareFrame bare;
+    using Clock = std::chrono::steady_clock;
+    double bareSeconds = 0, ourSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        bare.Step();
+        const auto t1 = Clock::now();
+        engine.Step(1.0 / 60);
+        const auto t2 = Clock::now();
+        bareSeconds += std::chrono::duration<double>(t1 - t0).count();
+        const double our = std::chrono::duration<double>(t2 - t1).count();
+        ourSeconds += our;
+        state.SetIterationTime(our);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["bare_us"] = bareSeconds / n * 1e6;
+    state.counters["ours_us"] = ourSeconds / n * 1e6;
+    state.counters["ratio"] = ourSeconds / bareSeconds;
+    state.counters["target"] = 1.2;
 }
 
 void BM_RefResolve(benchmark::State& state) {
@@ -115,5 +159,6 @@ void BM_RefResolve(benchmark::State& state) {
 BENCHMARK(BM_FrameOverriddenEmptyHooks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameNoHooks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareLoopSameChecks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Ratio)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_RefResolve);
 BENCHMARK_MAIN();

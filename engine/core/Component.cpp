@@ -25,6 +25,18 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::Update() {
+    DropHook(kHookUpdate);
+}
+
+void Component::LateUpdate() {
+    DropHook(kHookLateUpdate);
+}
+
+void Component::FixedUpdate() {
+    DropHook(kHookFixedUpdate);
+}
+
 bool Component::isActiveAndEnabled() const {
     return m_enabled && m_awoken && m_object->activeInHierarchy() && !m_destroyPending;
 }

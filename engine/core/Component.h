@@ -20,7 +20,10 @@ struct Collision2D;
 struct HookAccess;
 namespace internal {
 struct ComponentListAccess;
-}
+// Set when a hook found not overridden ran, so the pass over the hook lists looks for what to
+// drop only then.
+inline thread_local bool g_hooksDropped = false;
+} // namespace internal
 template <class T> class LiveList;
 
 // Which per-frame hooks a component still takes part in; a hook found not overridden drops out.
@@ -65,9 +68,11 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() { m_hooks &= ~kHookUpdate; }
-    virtual void LateUpdate() { m_hooks &= ~kHookLateUpdate; }
-    virtual void FixedUpdate() { m_hooks &= ~kHookFixedUpdate; }
+    // Not overridden, each leaves its hook list. Defined out of line: the update passes then make a
+    // plain virtual call rather than first testing for this body.
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void FixedUpdate();
     virtual void OnTriggerEnter2D(BoxCollider2D& /*other*/) {}
     virtual void OnTriggerStay2D(BoxCollider2D& /*other*/) {}
     virtual void OnTriggerExit2D(BoxCollider2D& /*other*/) {}
@@ -85,6 +90,12 @@ protected:
     virtual void LeaveLists() {}
 
 private:
+    // A hook found not overridden: this component leaves its list at the end of the pass.
+    void DropHook(std::uint8_t bit) {
+        m_hooks &= ~bit;
+        internal::g_hooksDropped = true;
+    }
+
     friend class Engine;
     friend class SceneObject;
     friend class HookGuard;
@@ -92,17 +103,23 @@ private:
     friend struct internal::ComponentListAccess;
     template <class T> friend class LiveList;
 
-    SceneObject* m_object = nullptr;
-    const ComponentType* m_type = nullptr;
-    std::uint64_t m_sequence = 0; // creation order, for the update lists
+    // Sets m_updatable after m_enabledCalled or m_started changed.
+    void RefreshUpdatable() { m_updatable = m_enabledCalled && m_started; }
+
+    // What the update passes read of every component comes first, in the cache line of the
+    // virtual table pointer.
+    bool m_updatable = false; // m_enabledCalled && m_started: its per-frame hooks run
+    std::uint8_t m_hooks = kHookAll;
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_enabledCalled = false; // OnEnable ran and OnDisable has not yet
     bool m_started = false;
     bool m_destroyPending = false;
-    std::uint8_t m_hooks = kHookAll;
-    std::uint32_t m_liveLists = 0; // a bit per LiveList this component is in
     std::uint8_t m_leftLists = 0;  // hook lists it left while disabled (HookBits), rejoined on enable
+    std::uint32_t m_liveLists = 0; // a bit per LiveList this component is in
+    SceneObject* m_object = nullptr;
+    const ComponentType* m_type = nullptr;
+    std::uint64_t m_sequence = 0; // creation order, for the update lists
     // What HookGuard counts of this component's exceptions.
     struct Faults {
         int frameFaults = 0; // thrown by per-frame hooks

@@ -15,6 +15,7 @@
 //   BB_REGISTER_COMPONENT(Door);   // in Door.cpp
 
 #include "engine/core/Codec.h"
+#include "engine/core/ComponentPool.h"
 
 #include <functional>
 #include <map>
@@ -28,10 +29,16 @@ namespace bb {
 class Component;
 class ComponentCheck;
 
-// Gives a component class its registered name.
+// Gives a component class its registered name, and its own pool to be allocated from (ComponentPool).
 #define BB_COMPONENT(T)                                                                                      \
 public:                                                                                                      \
-    static constexpr std::string_view kTypeName = #T;
+    static constexpr std::string_view kTypeName = #T;                                                        \
+    static void* operator new(std::size_t size) {                                                            \
+        return ::bb::ComponentPool::Of<T>().Allocate(size);                                                  \
+    }                                                                                                        \
+    static void operator delete(void* p, std::size_t size) noexcept {                                        \
+        ::bb::ComponentPool::Of<T>().Free(p, size);                                                          \
+    }
 
 struct FieldInfo {
     std::string name;

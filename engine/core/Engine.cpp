@@ -159,6 +159,7 @@ void Engine::RunStarts() {
             continue;
         }
         c->m_started = true;
+        c->RefreshUpdatable();
         HookGuard::Run(*c, "Start", [c] { c->Start(); });
     }
 }
@@ -171,11 +172,12 @@ void Engine::RunFixedSteps() {
         m_time.fixedTime += step;
         m_time.inFixedStep = true;
         m_time.deltaTime = m_time.fixedDeltaTime;
-        m_lists->ForEach(
-            internal::ComponentLists::FixedUpdate, [](Component& c) { return Updatable(c); },
-            [](Component& c) {
-                HookGuard::Run(c, "FixedUpdate", HookRepeat::EveryFrame, [&c] { c.FixedUpdate(); });
-            });
+        {
+            HookPass pass;
+            m_lists->ForEach(
+                internal::ComponentLists::FixedUpdate, [](Component& c) { return Updatable(c); },
+                [](Component& c) { HookGuard::RunInPass(c, "FixedUpdate", [&c] { c.FixedUpdate(); }); });
+        }
         for (auto& s : m_systems)
             s->FixedStep(*this);
         m_time.inFixedStep = false;
@@ -184,17 +186,17 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::RunUpdates() {
+    HookPass pass;
     m_lists->ForEach(
         internal::ComponentLists::Update, [](Component& c) { return Updatable(c); },
-        [](Component& c) { HookGuard::Run(c, "Update", HookRepeat::EveryFrame, [&c] { c.Update(); }); });
+        [](Component& c) { HookGuard::RunInPass(c, "Update", [&c] { c.Update(); }); });
 }
 
 void Engine::RunLateUpdates() {
+    HookPass pass;
     m_lists->ForEach(
         internal::ComponentLists::LateUpdate, [](Component& c) { return Updatable(c); },
-        [](Component& c) {
-            HookGuard::Run(c, "LateUpdate", HookRepeat::EveryFrame, [&c] { c.LateUpdate(); });
-        });
+        [](Component& c) { HookGuard::RunInPass(c, "LateUpdate", [&c] { c.LateUpdate(); }); });
 }
 
 void Engine::Quit() {
@@ -232,6 +234,7 @@ void Engine::Activate(Component* c) {
     }
     if (c->m_enabled && !c->m_enabledCalled && !c->m_destroyPending && c->m_object->activeInHierarchy()) {
         c->m_enabledCalled = true;
+        c->RefreshUpdatable();
         if (!c->m_started) m_parkedWoken = true;
         m_lists->Rejoin(*c);
         c->JoinLists();
@@ -242,6 +245,7 @@ void Engine::Activate(Component* c) {
 void Engine::Deactivate(Component* c) {
     if (!c->m_enabledCalled) return;
     c->m_enabledCalled = false;
+    c->RefreshUpdatable();
     HookGuard::Run(*c, "OnDisable", [c] { c->OnDisable(); });
     c->LeaveLists();
 }

@@ -155,7 +155,7 @@ private:
 
     // OnEnable has run and OnDisable has not: enabled, awake, active and not being destroyed.
     static bool Runnable(const Component& c) { return c.m_enabledCalled; }
-    static bool Updatable(const Component& c) { return c.m_enabledCalled && c.m_started; }
+    static bool Updatable(const Component& c) { return c.m_updatable; }
 
     // Stage helpers.
     void InstantiatePendingScenes();

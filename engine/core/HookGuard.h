@@ -39,6 +39,9 @@ public:
     template <class F> static bool Run(Component& c, std::string_view hook, F&& call) {
         return Run(c, hook, HookRepeat::Once, std::forward<F>(call));
     }
+    // Run for a pass over many components (the update lists), inside a HookPass: `c` stays the
+    // running component after the call, and the pass puts the outer one back once, at its end.
+    template <class F> static bool RunInPass(Component& c, std::string_view hook, F&& call);
     // Runs a callback for `owner`, which may be nullptr (a callback of no component, or of one gone).
     template <class F> static bool RunCallback(Component* owner, std::string_view hook, F&& call);
     // `fn` made to run under the guard as `hook` of the component whose hook is running now.
@@ -66,6 +69,31 @@ template <class F> bool HookGuard::Run(Component& c, std::string_view hook, Hook
     internal::g_runningHook = outer;
     return true;
 }
+
+template <class F> bool HookGuard::RunInPass(Component& c, std::string_view hook, F&& call) {
+    internal::g_runningHook = &c;
+    try {
+        call();
+    } catch (abi::__forced_unwind&) {
+        throw;
+    } catch (...) {
+        Report(&c, nullptr, hook, HookRepeat::EveryFrame);
+        return false;
+    }
+    return true;
+}
+
+// Brackets a pass of HookGuard::RunInPass calls: puts the running component back at its end.
+class HookPass {
+public:
+    HookPass() : m_outer(internal::g_runningHook) {}
+    ~HookPass() { internal::g_runningHook = m_outer; }
+    HookPass(const HookPass&) = delete;
+    HookPass& operator=(const HookPass&) = delete;
+
+private:
+    Component* m_outer;
+};
 
 template <class F> bool HookGuard::RunCallback(Component* owner, std::string_view hook, F&& call) {
     if (owner != nullptr) return Run(*owner, hook, HookRepeat::Once, std::forward<F>(call));

@@ -52,7 +52,14 @@ public:
     // World scale per axis, ignoring shear.
     Vec3 lossyScale() const;
 
-    Affine localMatrix() const { return Affine::TRS(m_position, m_euler, m_scale); }
+    // Kept until the next local change: the UI and the renderers ask for it many times a frame.
+    const Affine& localMatrix() const {
+        if (m_localStamp != m_version + 1) {
+            m_local = Affine::TRS(m_position, m_euler, m_scale);
+            m_localStamp = m_version + 1;
+        }
+        return m_local;
+    }
     Affine localToWorld() const;
     Affine worldToLocal() const { return localToWorld().Inverse(); }
     Vec3 TransformPoint(Vec3 local) const { return localToWorld().TransformPoint(local); }
@@ -85,6 +92,8 @@ private:
     Vec3 m_scale{1, 1, 1};
     std::uint64_t m_version = 0;
     std::uint8_t m_movesListed = 0;
+    mutable std::uint64_t m_localStamp = 0; // m_version + 1 when m_local was made
+    mutable Affine m_local;
 };
 
 } // namespace bb

@@ -43,9 +43,9 @@ Sequence Sequence::AppendInterval(float seconds) {
 Sequence Sequence::PrependInterval(float seconds) {
     TweenRecord* s = Editable(m_tween.record());
     if (!s || seconds <= 0) return *this;
-    for (SequenceItem& item : s->items)
+    for (SequenceItem& item : s->cold->items)
         item.at += seconds;
-    s->lastAppendAt += seconds;
+    s->cold->lastAppendAt += seconds;
     s->duration += seconds;
     return *this;
 }
@@ -62,7 +62,7 @@ Sequence Sequence::InsertCallback(float atTime, std::function<void()> fn) {
     item.at = std::max(0.0f, atTime);
     item.callback = HookGuard::Wrap("tween callback", std::move(fn));
     s->duration = std::max(s->duration, item.at);
-    s->items.push_back(std::move(item));
+    s->cold->items.push_back(std::move(item));
     return *this;
 }
 

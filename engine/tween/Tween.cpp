@@ -50,17 +50,20 @@ Tween Tween::SetTarget(Handle target) {
 }
 
 Tween Tween::OnComplete(std::function<void()> fn) {
-    if (TweenRecord* r = record()) r->onComplete = HookGuard::Wrap(kCallbackHook, std::move(fn));
+    if (TweenRecord* r = record()) r->cold->onComplete = HookGuard::Wrap(kCallbackHook, std::move(fn));
     return *this;
 }
 
 Tween Tween::OnStepComplete(std::function<void()> fn) {
-    if (TweenRecord* r = record()) r->onStepComplete = HookGuard::Wrap(kCallbackHook, std::move(fn));
+    if (TweenRecord* r = record()) r->cold->onStepComplete = HookGuard::Wrap(kCallbackHook, std::move(fn));
     return *this;
 }
 
 Tween Tween::OnUpdate(std::function<void()> fn) {
-    if (TweenRecord* r = record()) r->onUpdate = HookGuard::Wrap(kCallbackHook, std::move(fn));
+    if (TweenRecord* r = record()) {
+        r->cold->onUpdate = HookGuard::Wrap(kCallbackHook, std::move(fn));
+        r->mayUpdate = r->mayUpdate || r->cold->onUpdate;
+    }
     return *this;
 }
 

@@ -12,19 +12,22 @@
 
 namespace bb {
 
-using internal::Accessor;
 using internal::PoolScope;
+using internal::TweenColdRecord;
 using internal::TweenKind;
+using internal::TweenPrototype;
 using internal::TweenRecord;
 
 namespace {
 
 template <class T>
-TweenRecord ValueTween(TweenKind kind, std::function<T()> get, std::function<void(T)> set, float duration) {
-    TweenRecord r;
-    r.kind = kind;
-    r.duration = std::max(0.0f, duration);
-    if (get && set) r.access = Accessor<T>{std::move(get), std::move(set)};
+TweenPrototype ValueTween(TweenKind kind, std::function<T()> get, std::function<void(T)> set,
+                          float duration) {
+    TweenPrototype r;
+    r.hot.kind = kind;
+    r.hot.duration = std::max(0.0f, duration);
+    r.hot.set = std::move(set);
+    r.cold.get = std::move(get);
     return r;
 }
 
@@ -65,7 +68,9 @@ void TweenManager::Advance(float scaledDt, float unscaledDt) {
             continue;
         }
         m_order[kept++] = entry;
-        if (!r->paused) m_player->Step(entry.slot, r->ignoreTimeScale ? unscaledDt : scaledDt);
+        if (r->paused) continue;
+        const float dt = r->ignoreTimeScale ? unscaledDt : scaledDt;
+        if (!internal::TweenPlayer::StepFloatWithinLoop(*r, dt)) m_player->Step(entry.slot, *r, dt);
     }
     for (std::size_t i = count; i < m_order.size(); ++i)
         m_order[kept++] = m_order[i];
@@ -75,61 +80,61 @@ void TweenManager::Advance(float scaledDt, float unscaledDt) {
 Tween TweenManager::To(std::function<float()> get, std::function<void(float)> set, float end,
                        float duration) {
     if (!get || !set) return {};
-    TweenRecord r = ValueTween(TweenKind::Float, std::move(get), std::move(set), duration);
-    r.to[0] = end;
+    TweenPrototype r = ValueTween(TweenKind::Float, std::move(get), std::move(set), duration);
+    r.hot.to[0] = end;
     return Create(std::move(r));
 }
 
 Tween TweenManager::To(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end, float duration) {
     if (!get || !set) return {};
-    TweenRecord r = ValueTween(TweenKind::Vec2, std::move(get), std::move(set), duration);
-    r.to[0] = end.x;
-    r.to[1] = end.y;
+    TweenPrototype r = ValueTween(TweenKind::Vec2, std::move(get), std::move(set), duration);
+    r.hot.to[0] = end.x;
+    r.hot.to[1] = end.y;
     return Create(std::move(r));
 }
 
 Tween TweenManager::To(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end, float duration) {
     if (!get || !set) return {};
-    TweenRecord r = ValueTween(TweenKind::Vec3, std::move(get), std::move(set), duration);
-    r.to[0] = end.x;
-    r.to[1] = end.y;
-    r.to[2] = end.z;
+    TweenPrototype r = ValueTween(TweenKind::Vec3, std::move(get), std::move(set), duration);
+    r.hot.to[0] = end.x;
+    r.hot.to[1] = end.y;
+    r.hot.to[2] = end.z;
     return Create(std::move(r));
 }
 
 Tween TweenManager::To(std::function<Color()> get, std::function<void(Color)> set, Color end,
                        float duration) {
     if (!get || !set) return {};
-    TweenRecord r = ValueTween(TweenKind::Color, std::move(get), std::move(set), duration);
-    r.to[0] = end.r;
-    r.to[1] = end.g;
-    r.to[2] = end.b;
-    r.to[3] = end.a;
+    TweenPrototype r = ValueTween(TweenKind::Color, std::move(get), std::move(set), duration);
+    r.hot.to[0] = end.r;
+    r.hot.to[1] = end.g;
+    r.hot.to[2] = end.b;
+    r.hot.to[3] = end.a;
     return Create(std::move(r));
 }
 
 Tween TweenManager::ToAlpha(std::function<Color()> get, std::function<void(Color)> set, float endAlpha,
                             float duration) {
     if (!get || !set) return {};
-    TweenRecord r = ValueTween(TweenKind::Alpha, std::move(get), std::move(set), duration);
-    r.to[0] = endAlpha;
+    TweenPrototype r = ValueTween(TweenKind::Alpha, std::move(get), std::move(set), duration);
+    r.hot.to[0] = endAlpha;
     return Create(std::move(r));
 }
 
 Sequence TweenManager::CreateSequence() {
-    TweenRecord r;
-    r.kind = TweenKind::Sequence;
-    r.ease = Ease::Linear;
+    TweenPrototype r;
+    r.hot.kind = TweenKind::Sequence;
+    r.hot.ease = Ease::Linear;
     return Sequence(Create(std::move(r)));
 }
 
 Tween TweenManager::DelayedCall(float seconds, std::function<void()> fn, bool ignoreTimeScale) {
-    TweenRecord r;
-    r.kind = TweenKind::Call;
-    r.ease = Ease::Linear;
-    r.duration = std::max(0.0f, seconds);
-    r.ignoreTimeScale = ignoreTimeScale;
-    r.access = HookGuard::Wrap("delayed call", std::move(fn));
+    TweenPrototype r;
+    r.hot.kind = TweenKind::Call;
+    r.hot.ease = Ease::Linear;
+    r.hot.duration = std::max(0.0f, seconds);
+    r.hot.ignoreTimeScale = ignoreTimeScale;
+    r.cold.call = HookGuard::Wrap("delayed call", std::move(fn));
     return Create(std::move(r));
 }
 
@@ -172,12 +177,14 @@ TweenRecord* TweenManager::Find(std::uint32_t slot, std::uint32_t generation) co
     return m_pool->Find(slot, generation);
 }
 
-Tween TweenManager::Create(TweenRecord&& prototype) {
+Tween TweenManager::Create(TweenPrototype&& prototype) {
     const std::uint32_t slot = m_pool->Allocate();
     TweenRecord& r = (*m_pool)[slot];
-    prototype.generation = r.generation;
-    prototype.alive = true;
-    r = std::move(prototype);
+    prototype.hot.generation = r.generation;
+    prototype.hot.alive = true;
+    prototype.hot.cold = r.cold;
+    r = std::move(prototype.hot);
+    *r.cold = std::move(prototype.cold);
     m_order.push_back({slot, r.generation});
     return Tween(this, slot, r.generation);
 }
@@ -216,17 +223,17 @@ bool TweenManager::Add(const Tween& sequence, const Tween& child, Placement plac
     item.span = c->delay + c->duration * static_cast<float>(c->loops);
     switch (placement) {
     case Placement::Append:
-        item.at = s->lastAppendAt = s->duration;
+        item.at = s->cold->lastAppendAt = s->duration;
         break;
     case Placement::Join:
-        item.at = s->lastAppendAt;
+        item.at = s->cold->lastAppendAt;
         break;
     case Placement::Insert:
         item.at = std::max(0.0f, atTime);
         break;
     }
     s->duration = std::max(s->duration, item.at + item.span);
-    s->items.push_back(std::move(item));
+    s->cold->items.push_back(std::move(item));
     return true;
 }
 

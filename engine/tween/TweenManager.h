@@ -25,6 +25,7 @@ namespace bb {
 
 namespace internal {
 struct TweenRecord;
+struct TweenPrototype;
 class TweenPool;
 class TweenPlayer;
 } // namespace internal
@@ -78,7 +79,7 @@ private:
     enum class Placement { Append, Join, Insert };
 
     internal::TweenRecord* Find(std::uint32_t slot, std::uint32_t generation) const;
-    Tween Create(internal::TweenRecord&& prototype);
+    Tween Create(internal::TweenPrototype&& prototype);
     void Kill(Tween tween, bool complete);
     void Restart(Tween tween);
     // Places `child` into `sequence`; false (nothing changes) if either may no longer change.

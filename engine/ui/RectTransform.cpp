@@ -108,9 +108,10 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
 
 std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
     const UiRect r = rect();
-    const Transform& t = transform();
-    return {t.TransformPoint({r.xMin(), r.yMin(), 0}), t.TransformPoint({r.xMin(), r.yMax(), 0}),
-            t.TransformPoint({r.xMax(), r.yMax(), 0}), t.TransformPoint({r.xMax(), r.yMin(), 0})};
+    // One walk up the hierarchy for the four corners (the UI asks for them every frame).
+    const Affine world = transform().localToWorld();
+    return {world.TransformPoint({r.xMin(), r.yMin(), 0}), world.TransformPoint({r.xMin(), r.yMax(), 0}),
+            world.TransformPoint({r.xMax(), r.yMax(), 0}), world.TransformPoint({r.xMax(), r.yMin(), 0})};
 }
 
 void RectTransform::ApplyLayout() {

@@ -46,17 +46,20 @@ void ComponentLists::ForEach(Hook hook, Runnable&& runnable, Call&& call) {
                              : hook == LateUpdate ? kHookLateUpdate
                                                   : kHookFixedUpdate;
     bool dropped = false;
-    // Iterates by index: components added meanwhile wait in m_pending.
+    g_hooksDropped = false;
+    // Components added meanwhile wait in m_pending and nothing leaves before the pass ends, so the
+    // list stays where it is while the hooks run.
+    Component* const* const components = list.data();
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
+        Component* c = components[i];
         if (runnable(*c)) {
             call(*c);
-            dropped |= !(ComponentListAccess::hooks(*c) & bit);
         } else {
             dropped |= !ComponentListAccess::enabled(*c);
         }
     }
+    dropped |= g_hooksDropped;
     // Judged again now: a hook during the pass may have enabled a component found disabled.
     if (dropped) {
         std::erase_if(list, [bit](Component* c) {

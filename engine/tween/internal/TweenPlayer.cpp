@@ -10,14 +10,17 @@ bool PlaysForward(const TweenRecord& r, int loop) {
     return r.loopType != LoopType::Yoyo || loop % 2 == 0;
 }
 
-template <class T> Accessor<T>& AccessorOf(TweenRecord& r) {
-    return *std::get_if<Accessor<T>>(&r.access);
+template <class T> const std::function<T()>& GetterOf(const TweenRecord& r) {
+    return *std::get_if<std::function<T()>>(&r.cold->get);
+}
+
+template <class T> const std::function<void(T)>& SetterOf(const TweenRecord& r) {
+    return *std::get_if<std::function<void(T)>>(&r.set);
 }
 
 } // namespace
 
-void TweenPlayer::Step(std::uint32_t slot, float dt) {
-    TweenRecord& r = m_pool[slot];
+void TweenPlayer::Step(std::uint32_t slot, TweenRecord& r, float dt) {
     r.stepped = true;
     if (r.delayLeft > 0) {
         if (dt < r.delayLeft) {
@@ -35,7 +38,7 @@ void TweenPlayer::Step(std::uint32_t slot, float dt) {
         const double within = position - static_cast<double>(r.completedLoops) * r.duration;
         const std::uint32_t gen = r.generation;
         Render(slot, r.completedLoops, static_cast<float>(within) / r.duration);
-        if (r.onUpdate && m_pool.Alive(slot, gen)) Fire(slot, &TweenRecord::onUpdate);
+        if (r.mayUpdate && m_pool.Alive(slot, gen)) Fire(slot, &TweenColdRecord::onUpdate);
         return;
     }
     AdvanceTo(slot, position, false);
@@ -63,7 +66,7 @@ void TweenPlayer::Complete(std::uint32_t slot) {
 void TweenPlayer::KillSilently(std::uint32_t slot) {
     TweenRecord& r = m_pool[slot];
     if (!r.alive) return;
-    for (const SequenceItem& item : r.items) {
+    for (const SequenceItem& item : r.cold->items) {
         if (m_pool.Find(item.slot, item.generation)) KillSilently(item.slot);
     }
     m_pool.Release(slot);
@@ -91,23 +94,23 @@ bool TweenPlayer::Begin(std::uint32_t slot) {
     r.started = true;
     switch (r.kind) {
     case TweenKind::Float:
-        r.from[0] = AccessorOf<float>(r).get();
+        r.from[0] = GetterOf<float>(r)();
         break;
     case TweenKind::Vec2: {
-        const Vec2 v = AccessorOf<Vec2>(r).get();
+        const Vec2 v = GetterOf<Vec2>(r)();
         r.from[0] = v.x;
         r.from[1] = v.y;
         break;
     }
     case TweenKind::Vec3: {
-        const Vec3 v = AccessorOf<Vec3>(r).get();
+        const Vec3 v = GetterOf<Vec3>(r)();
         r.from[0] = v.x;
         r.from[1] = v.y;
         r.from[2] = v.z;
         break;
     }
     case TweenKind::Color: {
-        const Color c = AccessorOf<Color>(r).get();
+        const Color c = GetterOf<Color>(r)();
         r.from[0] = c.r;
         r.from[1] = c.g;
         r.from[2] = c.b;
@@ -115,7 +118,7 @@ bool TweenPlayer::Begin(std::uint32_t slot) {
         break;
     }
     case TweenKind::Alpha:
-        r.from[0] = AccessorOf<Color>(r).get().a;
+        r.from[0] = GetterOf<Color>(r)().a;
         break;
     case TweenKind::Call:
     case TweenKind::Sequence:
@@ -135,18 +138,18 @@ void TweenPlayer::AdvanceTo(std::uint32_t slot, double position, bool endNow) {
             r.position = position;
             const double within = std::max(0.0, position - static_cast<double>(loop) * length);
             if (!PlayWithin(slot, loop, static_cast<float>(within))) return;
-            Fire(slot, &TweenRecord::onUpdate);
+            Fire(slot, &TweenColdRecord::onUpdate);
             return;
         }
         r.position = loopEnd;
         if (!PlayWithin(slot, loop, r.duration)) return;
         r.completedLoops = loop + 1;
         const bool last = endNow || (r.loops >= 0 && r.completedLoops >= r.loops);
-        if (auto* call = std::get_if<std::function<void()>>(&r.access); call && *call) {
-            (*call)();
+        if (r.cold->call) {
+            r.cold->call();
             if (!m_pool.Alive(slot, gen)) return;
         }
-        if (!Fire(slot, &TweenRecord::onUpdate) || !Fire(slot, &TweenRecord::onStepComplete)) return;
+        if (!Fire(slot, &TweenColdRecord::onUpdate) || !Fire(slot, &TweenColdRecord::onStepComplete)) return;
         if (last) return Finish(slot);
         if (!NextPass(slot)) return;
         // A zero-length tween looping forever plays one loop per frame.
@@ -173,34 +176,26 @@ void TweenPlayer::Render(std::uint32_t slot, int loop, float t) {
     const float e = Evaluate(r.ease, PlaysForward(r, loop) ? t : 1 - t);
     const float steps = r.loopType == LoopType::Incremental ? static_cast<float>(loop) : 0.0f;
     float v[4] = {};
-    for (int i = 0; i < channels; ++i) {
-        const float change = r.to[i] - r.from[i];
-        const float start = r.from[i] + change * steps;
-        // The ends are written as given, not as start + change * 1, which can be off by a bit.
-        if (e == 1) {
-            v[i] = steps == 0 ? r.to[i] : start + change;
-        } else {
-            v[i] = e == 0 ? start : start + change * e;
-        }
-    }
+    for (int i = 0; i < channels; ++i)
+        v[i] = ChannelAt(r, i, e, steps);
     switch (r.kind) {
     case TweenKind::Float:
-        AccessorOf<float>(r).set(v[0]);
+        SetterOf<float>(r)(v[0]);
         break;
     case TweenKind::Vec2:
-        AccessorOf<Vec2>(r).set(Vec2{v[0], v[1]});
+        SetterOf<Vec2>(r)(Vec2{v[0], v[1]});
         break;
     case TweenKind::Vec3:
-        AccessorOf<Vec3>(r).set(Vec3{v[0], v[1], v[2]});
+        SetterOf<Vec3>(r)(Vec3{v[0], v[1], v[2]});
         break;
     case TweenKind::Color:
-        AccessorOf<Color>(r).set(Color{v[0], v[1], v[2], v[3]});
+        SetterOf<Color>(r)(Color{v[0], v[1], v[2], v[3]});
         break;
     case TweenKind::Alpha: {
         // Reads the colour each time, so a change of its rgb by someone else is kept.
         const std::uint32_t gen = r.generation;
-        const Color c = AccessorOf<Color>(r).get();
-        if (m_pool.Alive(slot, gen)) AccessorOf<Color>(r).set(c.WithAlpha(v[0]));
+        const Color c = GetterOf<Color>(r)();
+        if (m_pool.Alive(slot, gen)) SetterOf<Color>(r)(c.WithAlpha(v[0]));
         break;
     }
     case TweenKind::Call:
@@ -213,29 +208,30 @@ void TweenPlayer::Finish(std::uint32_t slot) {
     TweenRecord& r = m_pool[slot];
     if (r.parent != 0) {
         r.childDone = true;
-        Fire(slot, &TweenRecord::onComplete);
+        Fire(slot, &TweenColdRecord::onComplete);
         return;
     }
-    for (const SequenceItem& item : r.items) {
+    for (const SequenceItem& item : r.cold->items) {
         if (m_pool.Find(item.slot, item.generation)) KillSilently(item.slot);
     }
-    std::function<void()> done = std::move(r.onComplete);
-    r.onComplete = nullptr;
+    std::function<void()> done = std::move(r.cold->onComplete);
+    r.cold->onComplete = nullptr;
     m_pool.Release(slot);
     if (done) done();
 }
 
-bool TweenPlayer::Fire(std::uint32_t slot, std::function<void()> TweenRecord::*callback) {
+bool TweenPlayer::Fire(std::uint32_t slot, std::function<void()> TweenColdRecord::*callback) {
     TweenRecord& r = m_pool[slot];
-    if (!(r.*callback)) return true;
+    TweenColdRecord& cold = *r.cold;
+    if (!(cold.*callback)) return true;
     const std::uint32_t gen = r.generation;
     // Held outside the record while it runs, so that setting a new callback from inside it cannot
     // destroy the one running (and it cannot re-enter itself).
-    std::function<void()> fn = std::move(r.*callback);
-    r.*callback = nullptr;
+    std::function<void()> fn = std::move(cold.*callback);
+    cold.*callback = nullptr;
     fn();
     if (!m_pool.Alive(slot, gen)) return false;
-    if (!(r.*callback)) r.*callback = std::move(fn);
+    if (!(cold.*callback)) cold.*callback = std::move(fn);
     return true;
 }
 
@@ -245,7 +241,7 @@ bool TweenPlayer::ItemsTo(std::uint32_t seq, float target, bool forward) {
     TweenRecord& s = m_pool[seq];
     const std::uint32_t gen = s.generation;
     while (true) {
-        const float now = s.itemTime;
+        const float now = s.cold->itemTime;
         // The next moment something happens: what is due exactly now (and not yet run) counts too.
         float next = target;
         const auto consider = [&](float t, bool includeNow) {
@@ -254,7 +250,7 @@ bool TweenPlayer::ItemsTo(std::uint32_t seq, float target, bool forward) {
                 next = t;
             }
         };
-        for (const SequenceItem& item : s.items) {
+        for (const SequenceItem& item : s.cold->items) {
             if (item.slot == 0) {
                 if (!item.reached) consider(item.at, true);
                 continue;
@@ -278,7 +274,7 @@ bool TweenPlayer::ItemsTo(std::uint32_t seq, float target, bool forward) {
             next = std::min(next, at > now ? at : std::nextafter(now, next));
         }
         if (!ApplyItems(seq, next, forward)) return false;
-        s.itemTime = next;
+        s.cold->itemTime = next;
         if (next == target) return m_pool.Alive(seq, gen);
     }
 }
@@ -287,9 +283,9 @@ bool TweenPlayer::ApplyItems(std::uint32_t seq, float time, bool forward) {
     TweenRecord& s = m_pool[seq];
     const std::uint32_t gen = s.generation;
     // Contents are fixed once a sequence plays, so indices stay valid across callbacks.
-    const std::size_t count = s.items.size();
+    const std::size_t count = s.cold->items.size();
     for (std::size_t k = 0; k < count; ++k) {
-        SequenceItem& item = s.items[forward ? k : count - 1 - k];
+        SequenceItem& item = s.cold->items[forward ? k : count - 1 - k];
         if (item.slot == 0) {
             if (item.reached || (forward ? item.at > time : item.at < time)) continue;
             item.reached = true;
@@ -341,7 +337,7 @@ float TweenPlayer::NextEvent(std::uint32_t slot, float from, float to) {
     const double passStart = c.delay + c.completedLoops * length;
     consider(passStart + length);
     if (c.kind != TweenKind::Sequence || !PlaysForward(c, c.completedLoops)) return best;
-    for (const SequenceItem& item : c.items) {
+    for (const SequenceItem& item : c.cold->items) {
         if (item.slot != 0 && !m_pool.Find(item.slot, item.generation)) continue;
         if (!item.reached) {
             consider(passStart + item.at);
@@ -382,17 +378,17 @@ bool TweenPlayer::Seek(std::uint32_t slot, float local) {
     }
     const float time = PlaysForward(c, loop) ? within : c.duration - within;
     // Moving back in time the later items are shown first, so the earliest one has the last word.
-    const bool later = time >= c.itemTime;
-    const std::size_t count = c.items.size();
+    const bool later = time >= c.cold->itemTime;
+    const std::size_t count = c.cold->items.size();
     for (std::size_t k = 0; k < count; ++k) {
-        SequenceItem& item = c.items[later ? k : count - 1 - k];
+        SequenceItem& item = c.cold->items[later ? k : count - 1 - k];
         if (item.slot == 0 || !m_pool.Find(item.slot, item.generation)) continue;
         const float at = std::clamp(time - item.at, 0.0f, item.span);
         if (at == item.local) continue;
         item.local = at;
         if (!Seek(item.slot, at) || !m_pool.Alive(slot, gen)) return m_pool.Alive(slot, gen);
     }
-    c.itemTime = time;
+    c.cold->itemTime = time;
     return true;
 }
 
@@ -403,8 +399,8 @@ bool TweenPlayer::NextPass(std::uint32_t seq) {
     // A yoyo turns where it stands: the items stay shown, and the callbacks at the turning point
     // have just run.
     const bool nextForward = PlaysForward(s, s.completedLoops);
-    for (SequenceItem& item : s.items) {
-        item.reached = item.slot == 0 && item.at == s.itemTime;
+    for (SequenceItem& item : s.cold->items) {
+        item.reached = item.slot == 0 && item.at == s.cold->itemTime;
         item.done = false;
         if (nextForward && m_pool.Find(item.slot, item.generation)) ResetChild(item.slot);
     }
@@ -414,8 +410,8 @@ bool TweenPlayer::NextPass(std::uint32_t seq) {
 bool TweenPlayer::Rewind(std::uint32_t seq) {
     TweenRecord& s = m_pool[seq];
     const std::uint32_t gen = s.generation;
-    for (std::size_t k = s.items.size(); k-- > 0;) {
-        SequenceItem& item = s.items[k];
+    for (std::size_t k = s.cold->items.size(); k-- > 0;) {
+        SequenceItem& item = s.cold->items[k];
         if (m_pool.Find(item.slot, item.generation)) {
             Seek(item.slot, 0);
             if (!m_pool.Alive(seq, gen)) return false;
@@ -425,7 +421,7 @@ bool TweenPlayer::Rewind(std::uint32_t seq) {
         item.reached = false;
         item.done = false;
     }
-    s.itemTime = 0;
+    s.cold->itemTime = 0;
     return true;
 }
 
@@ -435,8 +431,8 @@ void TweenPlayer::ResetChild(std::uint32_t slot) {
     c.completedLoops = 0;
     c.childDone = false;
     if (c.kind != TweenKind::Sequence) return;
-    c.itemTime = 0;
-    for (SequenceItem& item : c.items) {
+    c.cold->itemTime = 0;
+    for (SequenceItem& item : c.cold->items) {
         item.local = 0;
         item.reached = false;
         item.done = false;

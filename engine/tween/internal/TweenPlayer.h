@@ -14,8 +14,12 @@ class TweenPlayer {
 public:
     explicit TweenPlayer(TweenPool& pool) : m_pool(pool) {}
 
-    // Moves a top-level tween or sequence on by `dt` seconds of its own clock.
-    void Step(std::uint32_t slot, float dt);
+    // Moves a top-level tween or sequence (`r`, the record in `slot`) on by `dt` seconds of its
+    // own clock.
+    void Step(std::uint32_t slot, TweenRecord& r, float dt);
+    // Step's commonest case, inline: a started float tween with no OnUpdate moving on within its
+    // loop. False, with nothing changed, for any other case.
+    static bool StepFloatWithinLoop(TweenRecord& r, float dt);
     // Plays a tween to its end at once (every callback it passes runs), then ends it. One looping
     // forever ends with its current loop. A tween inside a sequence leaves the sequence.
     void Complete(std::uint32_t slot);
@@ -34,10 +38,11 @@ private:
     bool PlayWithin(std::uint32_t slot, int loop, float local);
     // Writes the value of loop `loop` at normalised time `t`.
     void Render(std::uint32_t slot, int loop, float t);
+
     // The last loop ended: OnComplete, then the end (top level) or "done" (inside a sequence).
     void Finish(std::uint32_t slot);
     // Runs one of the record's callbacks; false if the record died meanwhile.
-    bool Fire(std::uint32_t slot, std::function<void()> TweenRecord::*callback);
+    bool Fire(std::uint32_t slot, std::function<void()> TweenColdRecord::*callback);
 
     // ---- sequences ---------------------------------------------------------------------------
     // Brings the items of sequence `seq` to time `target` of the pass, stopping at every item start
@@ -61,5 +66,28 @@ private:
 
     TweenPool& m_pool;
 };
+
+inline bool TweenPlayer::StepFloatWithinLoop(TweenRecord& r, float dt) {
+    if (r.kind != TweenKind::Float || !r.started || r.mayUpdate || r.delayLeft > 0) return false;
+    const double position = r.position + dt;
+    const int loop = r.completedLoops;
+    float t, steps = 0;
+    if (loop == 0) {
+        // The first loop (most tweens never have another): the general sums below, without the
+        // terms that are 0 here.
+        if (!(position < r.duration)) return false;
+        t = static_cast<float>(position) / r.duration;
+    } else {
+        if (!(position < static_cast<double>(loop + 1) * r.duration)) return false;
+        t = static_cast<float>(position - static_cast<double>(loop) * r.duration) / r.duration;
+        if (r.loopType == LoopType::Yoyo && loop % 2 != 0) t = 1 - t;
+        if (r.loopType == LoopType::Incremental) steps = static_cast<float>(loop);
+    }
+    if (!r.stepped) r.stepped = true;
+    r.position = position;
+    const float e = Evaluate(r.ease, t);
+    (*std::get_if<std::function<void(float)>>(&r.set))(ChannelAt(r, 0, e, steps));
+    return true;
+}
 
 } // namespace bb::internal

@@ -5,7 +5,14 @@
 namespace bb::internal {
 
 TweenPool::TweenPool() {
+    AddChunk();
+}
+
+void TweenPool::AddChunk() {
     m_chunks.push_back(std::make_unique<TweenRecord[]>(kChunkSize));
+    m_coldChunks.push_back(std::make_unique<TweenColdRecord[]>(kChunkSize));
+    for (std::uint32_t i = 0; i < kChunkSize; ++i)
+        m_chunks.back()[i].cold = &m_coldChunks.back()[i];
 }
 
 TweenPool::~TweenPool() = default;
@@ -17,8 +24,7 @@ std::uint32_t TweenPool::Allocate() {
         m_free.pop_back();
     } else {
         slot = m_end++;
-        if ((slot >> kChunkShift) >= m_chunks.size())
-            m_chunks.push_back(std::make_unique<TweenRecord[]>(kChunkSize));
+        if ((slot >> kChunkShift) >= m_chunks.size()) AddChunk();
     }
     (*this)[slot].alive = true;
     ++m_alive;
@@ -54,7 +60,9 @@ void TweenPool::Recycle(std::uint32_t slot) {
     TweenRecord& r = (*this)[slot];
     TweenRecord fresh;
     fresh.generation = r.generation;
+    fresh.cold = r.cold;
     TweenRecord old = std::exchange(r, std::move(fresh));
+    TweenColdRecord oldCold = std::exchange(*r.cold, TweenColdRecord{});
     m_free.push_back(slot);
 }
 

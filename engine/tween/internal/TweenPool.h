@@ -1,8 +1,8 @@
 #pragma once
-// Storage of tween records: fixed-size chunks (addresses never move), slots recycled through a free
-// list, generations bumped on release so stale handles read as dead. While user code may be running
-// (the depth counter is above zero) released slots are parked, so the record whose callback is
-// executing is never cleared or reused under it.
+// Storage of tween records: fixed-size chunks (addresses never move), the hot parts of a chunk in one
+// array and their cold parts in another, slots recycled through a free list, generations bumped on release so
+// stale handles read as dead. While user code may be running (the depth counter is above zero) released slots
+// are parked, so the record whose callback is executing is never cleared or reused under it.
 
 #include "engine/tween/internal/TweenRecord.h"
 
@@ -19,7 +19,7 @@ public:
     TweenPool(const TweenPool&) = delete;
     TweenPool& operator=(const TweenPool&) = delete;
 
-    // A live, default-initialised record; never slot 0.
+    // A live, default-initialised record (its cold part too); never slot 0.
     std::uint32_t Allocate();
     TweenRecord& operator[](std::uint32_t slot) { return m_chunks[slot >> kChunkShift][slot & kChunkMask]; }
     // The live record named by `slot` and `generation`, or nullptr.
@@ -44,8 +44,10 @@ private:
     static constexpr std::uint32_t kChunkSize = 1u << kChunkShift;
     static constexpr std::uint32_t kChunkMask = kChunkSize - 1;
     void Recycle(std::uint32_t slot);
+    void AddChunk();
 
     std::vector<std::unique_ptr<TweenRecord[]>> m_chunks;
+    std::vector<std::unique_ptr<TweenColdRecord[]>> m_coldChunks;
     std::uint32_t m_end = 1;
     std::vector<std::uint32_t> m_free;
     std::vector<std::uint32_t> m_parked;

@@ -252,4 +252,26 @@ TEST(Transform, WorldConversionsThroughAMirroredParent) {
     EXPECT_NEAR(child->transform().lossyScale().x, 2, 1e-4);
 }
 
+// A transform keeps its local matrix between changes: every kind of change, after a read, is
+// seen by the next read, its own and its children's.
+TEST(Transform, EachLocalChangeAfterAReadIsSeenByTheNextRead) {
+    Engine engine;
+    SceneObject* parent = engine.CreateObject("parent");
+    SceneObject* child = engine.CreateObject("child");
+    child->SetParent(parent);
+    child->transform().SetLocalPosition({1, 0, 0});
+    Transform& p = parent->transform();
+    const auto childX = [&] { return child->transform().position().x; };
+    EXPECT_NEAR(childX(), 1, 1e-5);
+    p.SetLocalPosition({10, 0, 0});
+    EXPECT_NEAR(childX(), 11, 1e-5);
+    p.SetLocalScale({3, 1, 1});
+    EXPECT_NEAR(childX(), 13, 1e-5);
+    p.SetLocalEulerAngles({0, 180, 0});
+    EXPECT_NEAR(childX(), 7, 1e-4);
+    p.SetPosition({0, 0, 0});
+    EXPECT_NEAR(childX(), -3, 1e-4);
+    EXPECT_NEAR(p.TransformPoint({1, 0, 0}).x, -3, 1e-4);
+}
+
 } // namespace

@@ -1,0 +1,53 @@
+#include "engine/core/ComponentPool.h"
+
+#include <algorithm>
+
+namespace bb {
+
+namespace {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+} // namespace
+
+bool ComponentPool::Pooled(std::size_t size) const {
+    return !kSanitized && RoundUp(size) == m_slotSize;
+}
+
+void* ComponentPool::Allocate(std::size_t size) {
+    if (!Pooled(size)) return ::operator new(size);
+    if (m_free != nullptr) {
+        void* slot = m_free;
+        m_free = *static_cast<void**>(slot);
+        return slot;
+    }
+    if (m_next == m_end) {
+        // A chunk holds at least a few slots of a large type.
+        const std::size_t bytes = std::max(kChunkBytes, 8 * m_slotSize) / m_slotSize * m_slotSize;
+        m_next = static_cast<char*>(::operator new(bytes));
+        m_end = m_next + bytes;
+    }
+    void* slot = m_next;
+    m_next += m_slotSize;
+    return slot;
+}
+
+void ComponentPool::Free(void* p, std::size_t size) noexcept {
+    if (p == nullptr) return;
+    if (!Pooled(size)) {
+        ::operator delete(p, size);
+        return;
+    }
+    *static_cast<void**>(p) = m_free;
+    m_free = p;
+}
+
+} // namespace bb
