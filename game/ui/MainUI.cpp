@@ -30,9 +30,10 @@ void MainUI::Describe(bb::TypeInfo<MainUI>& t) {
 
 void MainUI::Start() {
     const bool hints = !bb::Platform::IsPhone();
-    for (const bb::Ref<bb::SceneObject>& hint : {teleportBtnF, copyBtnF, scaleBtnF, pluginModeKey}) {
+    for (const bb::Ref<bb::SceneObject>& hint : {teleportBtnF, copyBtnF, scaleBtnF}) {
         if (hint) hint->SetActive(hints);
     }
+    ShowPluginModeKeyIfUseful();
     Hide();
 }
 
@@ -85,10 +86,19 @@ void MainUI::HideSlotIcons() {
 
 void MainUI::ShowPluginBtnIcon(PluginType type) {
     if (pluginBtn) pluginBtn->ShowIcon(type);
+    (type == PluginType::Active ? collectedActive : collectedRestraining) = true;
+    ShowPluginModeKeyIfUseful();
 }
 
 void MainUI::HidePluginBtnIcon(PluginType type) {
     if (pluginBtn) pluginBtn->HideIcon(type);
+    (type == PluginType::Active ? collectedActive : collectedRestraining) = false;
+    ShowPluginModeKeyIfUseful();
+}
+
+void MainUI::ShowPluginModeKeyIfUseful() {
+    if (pluginModeKey)
+        pluginModeKey->SetActive(!bb::Platform::IsPhone() && (collectedActive || collectedRestraining));
 }
 
 void MainUI::ShowSetting(bool inGame) {

@@ -25,7 +25,8 @@ public:
     bb::Ref<bb::SceneObject> teleportBtnF;
     bb::Ref<bb::SceneObject> copyBtnF;
     bb::Ref<bb::SceneObject> scaleBtnF;
-    // The key that opens the keyboard's plugin mode, shown by the pool on desktop (may be absent).
+    // The key that opens the keyboard's plugin mode, shown by the pool on desktop once a plugin is
+    // collected (may be absent): before that the mode has nothing to move.
     bb::Ref<bb::SceneObject> pluginModeKey;
 
     void Show() override;
@@ -53,6 +54,12 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    void ShowPluginModeKeyIfUseful();
+
+    bool collectedActive = false;
+    bool collectedRestraining = false;
 };
 
 } // namespace game

@@ -96,12 +96,15 @@ TEST_F(HudTest, CounterSlotsAndPoolFollowTheUIManager) {
     EXPECT_TRUE(Shown("hud-clone-f")) << "the key hint beside the button on desktop";
     EXPECT_FALSE(Shown("hud-teleport"));
     EXPECT_FALSE(Shown("hud-clone-active")) << "an ability slot starts without an icon";
+    EXPECT_FALSE(Shown("hud-pool-key")) << "no plugin mode key while there is no plugin to move";
 
     ui->ShowPluginBtnIcon(PluginType::Active);
     ui->ShowPluginBtnIcon(PluginType::Restraining);
     EXPECT_TRUE(Shown("hud-pool-active") && Shown("hud-pool-restraining")) << "the pool holds both";
+    EXPECT_TRUE(Shown("hud-pool-key"));
     ui->HidePluginBtnIcon(PluginType::Restraining);
     EXPECT_FALSE(Shown("hud-pool-restraining"));
+    EXPECT_TRUE(Shown("hud-pool-key")) << "one plugin is still there";
 
     game::PlayerManager::Instance()->AbolishAbility(
         game::AbilityData(AbilityType::Clone, AbilityVoluntaryStatus::Passive));
@@ -109,6 +112,7 @@ TEST_F(HudTest, CounterSlotsAndPoolFollowTheUIManager) {
     ui->HideAll();
     EXPECT_FALSE(Shown("hud"));
     EXPECT_FALSE(Object("hud-pool-active")->activeSelf()) << "HideAll takes the plugins from the pool";
+    EXPECT_FALSE(Object("hud-pool-key")->activeSelf());
 }
 
 TEST_F(HudTest, TheKeyHintsAreHiddenOnAPhone) {
@@ -117,6 +121,7 @@ TEST_F(HudTest, TheKeyHintsAreHiddenOnAPhone) {
     ui->StartGame();
     game::PlayerManager::Instance()->LearnAbility(
         std::make_shared<game::AbilityData>(AbilityType::Teleport, AbilityVoluntaryStatus::Passive), true);
+    ui->ShowPluginBtnIcon(PluginType::Active);
     Step();
     EXPECT_TRUE(Shown("hud-teleport"));
     EXPECT_FALSE(Shown("hud-teleport-f"));
