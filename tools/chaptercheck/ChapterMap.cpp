@@ -10,18 +10,7 @@ namespace chaptercheck {
 
 namespace {
 
-// Rooms are framed 16:9.
-constexpr float kRoomAspect = 16.0f / 9.0f;
-
-std::optional<Box> ViewOf(const game::Level& level) {
-    const bb::VirtualCamera* camera = level.virtualCamera
-                                          ? level.virtualCamera.get()
-                                          : level.object().GetComponentInChildren<bb::VirtualCamera>(true);
-    if (camera == nullptr) return std::nullopt;
-    const bb::Vec3 at = camera->object().transform().position();
-    const float h = camera->orthographicSize, w = h * kRoomAspect;
-    return Box{at.x - w, at.y - h, at.x + w, at.y + h};
-}
+using roomviews::ViewOf;
 
 bool IsRoomContainer(const bb::SceneObject* o) {
     return o != nullptr && o->parent() == nullptr && o->name() == game::LevelManager::kLevelsName;

@@ -7,6 +7,7 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/core/SceneObject.h"
 #include "game/data/Enums.h"
+#include "shared/RoomViews.h"
 
 #include <optional>
 #include <string>
@@ -15,11 +16,7 @@
 
 namespace chaptercheck {
 
-// An axis-aligned box in world units.
-struct Box {
-    float minX, minY, maxX, maxY;
-    bool Holds(bb::Vec2 p) const { return p.x >= minX && p.x <= maxX && p.y >= minY && p.y <= maxY; }
-};
+using roomviews::Box;
 
 struct Room {
     const bb::SceneObject* object = nullptr;

@@ -5,16 +5,14 @@
 
 #include "engine/core/Math.h"
 #include "game/level/RoomGeometry.h"
+#include "shared/RoomViews.h"
 
 #include <string>
 #include <vector>
 
 namespace chaptercheck {
 
-// A stretch of a line, from <= to.
-struct Span {
-    float from, to;
-};
+using roomviews::Span;
 
 class RoomGrid {
 public:

@@ -7,30 +7,15 @@ namespace chaptercheck {
 
 namespace {
 
-// Scene data is written with a few decimals: differences below this are rounding.
-constexpr float kTolerance = 0.001f;
+using roomviews::Border;
+using roomviews::kTolerance;
+using roomviews::SharedBorder;
+
 // The character's collider (docs/rooms.md): what an opening must let through.
 constexpr float kCharacterWidth = 0.55f;
 constexpr float kCharacterHeight = 0.95f;
 // How far either side of a border the cells are read.
 constexpr float kSide = 0.01f;
-
-// Where two views meet: the line x = `line` (vertical) or y = `line`, along `span`.
-struct Border {
-    bool vertical;
-    float line;
-    Span span;
-};
-
-// `low` lies left of (or below) `high` and their views touch along a stretch.
-std::optional<Border> SharedBorder(const Box& low, const Box& high, bool vertical) {
-    const float lowEdge = vertical ? low.maxX : low.maxY, highEdge = vertical ? high.minX : high.minY;
-    if (std::abs(lowEdge - highEdge) > kTolerance) return std::nullopt;
-    const Span span = vertical ? Span{std::max(low.minY, high.minY), std::min(low.maxY, high.maxY)}
-                               : Span{std::max(low.minX, high.minX), std::min(low.maxX, high.maxX)};
-    if (span.to - span.from <= kTolerance) return std::nullopt;
-    return Border{vertical, (lowEdge + highEdge) / 2, span};
-}
 
 // The longest stretch of `span` that none of `built` covers.
 float LongestFree(Span span, std::vector<Span> built) {

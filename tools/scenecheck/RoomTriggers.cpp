@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "game/level/CurrLevel.h"
 #include "game/level/Level.h"
+#include "shared/RoomViews.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,24 +15,17 @@ namespace scenecheck {
 
 namespace {
 
-// Scene data is written with a few decimals: differences below this are rounding, and no
-// character fits in them.
-constexpr float kTolerance = 0.001f;
-// Rooms are framed 16:9.
-constexpr float kRoomAspect = 16.0f / 9.0f;
-
-struct Box {
-    float minX, minY, maxX, maxY;
-};
+using roomviews::Border;
+using roomviews::Box;
+using roomviews::kTolerance;
+using roomviews::SharedBorder;
+using roomviews::Span;
+using roomviews::ViewOf;
 
 struct Room {
     const bb::SceneObject* object;
     std::optional<Box> view;
     std::vector<Box> triggers;
-};
-
-struct Span {
-    float from, to;
 };
 
 // Active as the file has it (staged objects are not in the frame yet).
@@ -54,16 +48,6 @@ Box WorldBox(const bb::BoxCollider2D& c) {
         }
     }
     return box;
-}
-
-std::optional<Box> ViewOf(const game::Level& level) {
-    const bb::VirtualCamera* camera = level.virtualCamera
-                                          ? level.virtualCamera.get()
-                                          : level.object().GetComponentInChildren<bb::VirtualCamera>(true);
-    if (camera == nullptr) return std::nullopt;
-    const bb::Vec3 at = camera->object().transform().position();
-    const float h = camera->orthographicSize, w = h * kRoomAspect;
-    return Box{at.x - w, at.y - h, at.x + w, at.y + h};
 }
 
 std::vector<Room> RoomsOf(const bb::StagedObjects& staged) {
@@ -114,14 +98,6 @@ std::vector<Span> Uncovered(Span border, std::vector<Span> covered) {
     return holes;
 }
 
-// A border two rooms' views share: the line (x = line when vertical, else y = line) and the span
-// along it where both views touch.
-struct Border {
-    bool vertical;
-    float line;
-    Span span;
-};
-
 // The parts of the border that the room's triggers do not reach; `lowSide`: the room lies left of
 // (or below) the line.
 std::vector<Span> Unreached(const Room& room, const Border& border, bool lowSide) {
@@ -132,16 +108,6 @@ std::vector<Span> Unreached(const Room& room, const Border& border, bool lowSide
         if (reaches) covered.push_back(border.vertical ? Span{t.minY, t.maxY} : Span{t.minX, t.maxX});
     }
     return Uncovered(border.span, covered);
-}
-
-// `low` is left of (or below) `high` and their views touch along a line of some length.
-std::optional<Border> SharedBorder(const Box& low, const Box& high, bool vertical) {
-    const float lowEdge = vertical ? low.maxX : low.maxY, highEdge = vertical ? high.minX : high.minY;
-    if (std::abs(lowEdge - highEdge) > kTolerance) return std::nullopt;
-    const Span span = vertical ? Span{std::max(low.minY, high.minY), std::min(low.maxY, high.maxY)}
-                               : Span{std::max(low.minX, high.minX), std::min(low.maxX, high.maxX)};
-    if (span.to - span.from <= kTolerance) return std::nullopt;
-    return Border{vertical, (lowEdge + highEdge) / 2, span};
 }
 
 void CheckBorders(const Room& a, const Room& b, const std::string& file, std::vector<std::string>& problems) {
