@@ -47,6 +47,10 @@ public:
         }
         m_changed.notify_all();
     }
+    std::size_t started() {
+        std::lock_guard lock(m_mutex);
+        return m_started;
+    }
     // Waits until `count` writes have begun.
     void WaitForStarted(std::size_t count) {
         std::unique_lock lock(m_mutex);
@@ -122,6 +126,7 @@ protected:
         disk.SetDelay(delay);
         if (holdUntil > 0) disk.Hold();
         logged.clear();
+        const std::size_t startedBefore = disk.started();
         {
             FileWriter writer({disk.function(), 5, deterministic});
             for (std::uint64_t f = 1; f <= 40; ++f) {
@@ -132,6 +137,9 @@ protected:
                     writer.Write(temp / "a", std::to_string(f) + (f == 3 || f == 4 ? "!" : ""));
                     writer.Write(temp / "b", std::to_string(f));
                 }
+                // A held disk holds a=2 itself: the writer thread, however late it starts, has it
+                // before a=3 comes (otherwise a=3 would replace it while waiting).
+                if (f == 2 && holdUntil > 0) disk.WaitForStarted(startedBefore + 1);
             }
             frame = 99;
         }
