@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 namespace bb::internal {
 namespace {
@@ -28,6 +29,12 @@ bool IsWide(char32_t c) {
     return c >= 0x2e80;
 } // CJK and beyond: a line may break anywhere
 
+// Closing marks that never start a line: a line break before one takes the glyph before it along.
+bool NeverStartsALine(char32_t c) {
+    static constexpr std::u32string_view kMarks = U"。，、．！？；：）」』】》〉…”’";
+    return kMarks.find(c) != std::u32string_view::npos;
+}
+
 std::uint8_t ToByte(float v) {
     return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
@@ -38,7 +45,13 @@ public:
 
     void Add(PlacedGlyph g) {
         Line& line = m_lines.back();
-        if (m_wrap > 0 && !line.glyphs.empty() && line.width + g.image->advance > m_wrap) Wrap();
+        if (m_wrap > 0 && !line.glyphs.empty() && line.width + g.image->advance > m_wrap) {
+            if (NeverStartsALine(g.codePoint) && line.glyphs.size() > 1 &&
+                IsWide(line.glyphs.back().codePoint))
+                WrapWithTheLastGlyph();
+            else
+                Wrap();
+        }
         Line& target = m_lines.back();
         if (g.codePoint == ' ' && target.glyphs.empty() && m_lines.size() > 1 && m_wrapped) return;
         g.x = target.width;
@@ -83,6 +96,18 @@ private:
             m_lines.back().width += g.image->advance;
             m_lines.back().glyphs.push_back(g);
         }
+    }
+    // Ends the line before its last glyph, which starts the next one.
+    void WrapWithTheLastGlyph() {
+        Line& line = m_lines.back();
+        PlacedGlyph last = line.glyphs.back();
+        line.glyphs.pop_back();
+        line.width = last.x;
+        m_wrapped = true;
+        NewLine();
+        last.x = 0;
+        m_lines.back().width = last.image->advance;
+        m_lines.back().glyphs.push_back(last);
     }
     void Measure(Line& l) const {
         if (l.glyphs.empty() && m_base) {

@@ -86,6 +86,14 @@ TEST_F(TextRendering, LinesWrapAtTheWidthAndBreakAtNewlines) {
     auto twoLines = TextRenderer::Render(words);
     EXPECT_EQ(twoLines->w, TextRenderer::Render(Request("world"))->w);
     EXPECT_EQ(TextRenderer::Render(Request("a\nb"))->h, TextRenderer::Render(Request("a\n"))->h);
+
+    // A closing mark never starts a line: the glyph before it goes down with it.
+    TextRenderRequest sentence = Request("一二三四五。");
+    sentence.wrapWidth = TextRenderer::Render(Request("一二三四五"))->w; // no room for the mark
+    auto marked = TextRenderer::Render(sentence);
+    ASSERT_TRUE(marked);
+    EXPECT_EQ(marked->w, TextRenderer::Render(Request("一二三四"))->w) << "the first line ends before 五";
+    EXPECT_GE(marked->h, 2 * single->h - 4);
 }
 
 TEST_F(TextRendering, TheWidgetDrawsItsBlockAlignedInItsRectangle) {
