@@ -1,6 +1,7 @@
 #include "game/ui/InputDisplay.h"
 
 #include "engine/input/Input.h"
+#include "game/options/GameActions.h"
 #include "game/options/GameOptions.h"
 
 namespace game {
@@ -10,11 +11,12 @@ InputDisplay::Held InputDisplay::ReadHeld() {
     const float x = bb::Input::GetAxisRaw("Horizontal");
     held.left = x < 0;
     held.right = x > 0;
-    held.jump = bb::Input::GetButton("Jump");
-    // The keys the abilities and the teleport point read (AbilityInput, TeleportPoint).
-    held.ability = bb::Input::GetKey("f");
-    held.axis = bb::Input::GetMouseButton(1);
-    held.point = bb::Input::GetKey("e");
+    // The actions the abilities and the teleport point read (AbilityInput, TeleportPoint), so the
+    // display follows a rebinding.
+    held.jump = bb::Input::GetButton(GameActions::kJump);
+    held.ability = bb::Input::GetButton(GameActions::kAbility);
+    held.axis = bb::Input::GetButton(GameActions::kSwitchAxis);
+    held.point = bb::Input::GetButton(GameActions::kTeleport);
     return held;
 }
 

@@ -67,6 +67,20 @@ TEST_F(HudOptionsTest, TheInputDisplayLightsTheKeysHeldAndShowsOnlyWithItsOption
         Step(10); // the smoothed axis settles back too
         EXPECT_FALSE(lit(c.lights)) << "let go";
     }
+
+    // The display reads the actions, so a rebinding moves the light with them.
+    game::Options().bindings["Ability"] = {"key:g", "pad:x"};
+    game::OptionsChanged();
+    Step();
+    input->Inject({bb::InputEventType::KeyDown, "g"});
+    Step(3);
+    EXPECT_TRUE(lit("ability")) << "the ability's new key";
+    input->Inject({bb::InputEventType::KeyUp, "g"});
+    input->Inject({bb::InputEventType::KeyDown, "f"});
+    Step(3);
+    EXPECT_FALSE(lit("ability")) << "F no longer uses the ability";
+    input->Inject({bb::InputEventType::KeyUp, "f"});
+    Step();
     game::Options().showInputs = false;
     Step();
     EXPECT_FALSE(Shown("hud-inputs-panel"));
