@@ -43,7 +43,7 @@ void* ComponentPool::Allocate(std::size_t size) {
 void ComponentPool::Free(void* p, std::size_t size) noexcept {
     if (p == nullptr) return;
     if (!Pooled(size)) {
-        ::operator delete(p, size);
+        ::operator delete(p); // unsized: clang builds have no sized deallocation by default
         return;
     }
     *static_cast<void**>(p) = m_free;
