@@ -124,8 +124,7 @@ std::string Args(const fs::path& dir, const char* log) {
 // Continue from the menu (its first button with a save) and wait for the chapter.
 bool ContinueGame(XWindow& window, const fs::path& log) {
     if (!XWindow::WaitForLog(log, "Host stand-in: init")) return false;
-    window.Key("Return");
-    if (!XWindow::WaitForLog(log, "Start Game", 10)) return false;
+    if (!window.KeyUntilLogged("Return", log, "Start Game")) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(800)); // the chapter comes up
     return true;
 }

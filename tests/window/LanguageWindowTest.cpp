@@ -34,8 +34,7 @@ TEST(LanguageWindow, WithEnglishChosenTheMenuIsInEnglishAndANewGameStartsFromIt)
     ASSERT_EQ(menu.width, 1280);
     EXPECT_NEAR(e2e::InkWidth(menu, e2e::kMenuNewGame), e2e::RenderedInkWidth("New game", 30), 2);
 
-    window.Key("Return");
-    ASSERT_TRUE(XWindow::WaitForLog(log, "Start Game", 10)) << e2e::ReadFile(log);
+    ASSERT_TRUE(window.KeyUntilLogged("Return", log, "Start Game")) << e2e::ReadFile(log);
     EXPECT_EQ(window.Quit(), 0);
     const std::string text = e2e::ReadFile(log);
     EXPECT_EQ(e2e::CountOf(text, "Language: en"), 1);
@@ -57,7 +56,7 @@ TEST(LanguageWindow, EnglishChosenOnTheOptionsPageTurnsTheMenuEnglish) {
     ASSERT_TRUE(window.HasWindow()) << e2e::ReadFile(dir / "stderr.txt");
     ASSERT_TRUE(XWindow::WaitForLog(log, "Host stand-in: init"));
     const auto pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-    pause(800);
+    pause(1500); // the menu takes the keys a little after the host is up
     for (const char* key : {"Down", "Right", "Return"}) { // New game, Settings, Options beside it
         window.Key(key);
         pause(150);

@@ -63,8 +63,7 @@ TEST(OptionsWindow, JumpReboundToWFromTheKeyboardJumpsWithW) {
                    "--data-dir " + (dir / "data").string() + " --log-file " + log.string() + " --verbose");
     ASSERT_TRUE(window.HasWindow()) << e2e::ReadFile(dir / "stderr.txt");
     ASSERT_TRUE(XWindow::WaitForLog(log, "Host stand-in: init")) << e2e::ReadFile(log);
-    window.Key("Return"); // Continue
-    ASSERT_TRUE(XWindow::WaitForLog(log, "Start Game", 10)) << e2e::ReadFile(log);
+    ASSERT_TRUE(window.KeyUntilLogged("Return", log, "Start Game")) << e2e::ReadFile(log); // Continue
     Pause(1000);
     window.Key("w");
     Pause(300);

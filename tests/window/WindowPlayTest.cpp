@@ -18,9 +18,8 @@ TEST(Window, OpensTakesKeysAndQuitsCleanlyOnClose) {
     ASSERT_TRUE(XWindow::WaitForLog(log, "Host stand-in: init")) << e2e::ReadFile(log);
 
     // Real keys reach the menu: with no save, Enter on the first button starts a new game.
-    window.Key("Return");
-    EXPECT_TRUE(XWindow::WaitForLog(log, "SOUND_UI_CLICK", 10)) << e2e::ReadFile(log);
-    EXPECT_TRUE(XWindow::WaitForLog(log, "Start Game", 10)) << e2e::ReadFile(log);
+    EXPECT_TRUE(window.KeyUntilLogged("Return", log, "Start Game")) << e2e::ReadFile(log);
+    EXPECT_TRUE(XWindow::WaitForLog(log, "SOUND_UI_CLICK", 1)) << e2e::ReadFile(log);
 
     EXPECT_EQ(window.Quit(), 0) << e2e::ReadFile(log);
 }

@@ -78,6 +78,18 @@ public:
         return false;
     }
 
+    // Presses `key` until the log holds `text` (a press that comes before the window or the menu
+    // is ready for it is lost): up to `tries` presses, `seconds` apart; false if the text never came.
+    bool KeyUntilLogged(const std::string& key, const std::filesystem::path& logFile, const std::string& text,
+                        int tries = 3, double seconds = 4) {
+        const int before = CountOf(ReadFile(logFile), text);
+        for (int i = 0; i < tries; ++i) {
+            Key(key);
+            if (WaitForLog(logFile, text, seconds, before + 1)) return true;
+        }
+        return false;
+    }
+
     // Ends the game as closing its window does (SDL turns SIGTERM into a quit); its exit code, or
     // -1 when it had to be killed.
     int Quit(double seconds = 10) {
