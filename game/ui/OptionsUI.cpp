@@ -88,8 +88,13 @@ void OptionsUI::Describe(bb::TypeInfo<OptionsUI>& t) {
 }
 
 OptionsUI* OptionsUI::Find() {
+    // The back key asks every frame, and a search walks every object: the page found is kept until
+    // it is destroyed (the reference then reads none).
+    static bb::Ref<OptionsUI> found;
+    if (OptionsUI* page = found.get()) return page;
     bb::Engine* engine = bb::Engine::Current();
-    return engine != nullptr ? engine->FindObjectOfType<OptionsUI>(true) : nullptr;
+    found = engine != nullptr ? engine->FindObjectOfType<OptionsUI>(true) : nullptr;
+    return found.get();
 }
 
 void OptionsUI::Awake() {
