@@ -4,22 +4,8 @@
 
 namespace bb {
 
-namespace {
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-} // namespace
-
 bool ComponentPool::Pooled(std::size_t size) const {
-    return !kSanitized && RoundUp(size) == m_slotSize;
+    return kPooling && RoundUp(size) == m_slotSize;
 }
 
 void* ComponentPool::Allocate(std::size_t size) {

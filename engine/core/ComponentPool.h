@@ -13,10 +13,24 @@
 #include <cstddef>
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define BB_COMPONENT_POOLING 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BB_COMPONENT_POOLING 0
+#endif
+#endif
+#ifndef BB_COMPONENT_POOLING
+#define BB_COMPONENT_POOLING 1
+#endif
+
 namespace bb {
 
 class ComponentPool {
 public:
+    // False under AddressSanitizer: every component then comes from the heap.
+    static constexpr bool kPooling = BB_COMPONENT_POOLING;
+
     constexpr ComponentPool(std::size_t slotSize) : m_slotSize(RoundUp(slotSize)) {}
 
     // The pool of component type T (made on first use, never destroyed: components may outlive

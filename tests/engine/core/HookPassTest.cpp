@@ -77,18 +77,6 @@ namespace {
 
 using passtest::Actor;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
 class HookPass : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -198,7 +186,7 @@ TEST_F(HookPass, TheRunningComponentIsEachCallsOwnAndNoneAfterTheFrame) {
 }
 
 TEST(ComponentPoolTest, ComponentsOfATypeMadeTogetherSitSideBySideAndFreedSlotsComeBack) {
-    if (kSanitized) GTEST_SKIP() << "sanitizer build: components come from the heap";
+    if (!bb::ComponentPool::kPooling) GTEST_SKIP() << "sanitizer build: components come from the heap";
     Engine engine;
     SceneObject* o = engine.CreateObject("o");
     auto* first = o->AddComponent<passtest::PoolProbe>();
