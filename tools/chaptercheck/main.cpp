@@ -8,6 +8,7 @@
 #include "engine/io/Log.h"
 #include "game/level/LevelManager.h"
 #include "game/minimap/MiniMapSimpleBound.h"
+#include "shared/EngineTemplates.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -22,18 +23,6 @@ namespace {
 
 // The game's view, which the minimap shares, is 16:9.
 constexpr float kViewAspect = 16.0f / 9.0f;
-
-// Templates resolve through the engine's own store, as they do in the game.
-class EngineTemplates : public bb::TemplateSource {
-public:
-    explicit EngineTemplates(bb::Engine& engine) : m_engine(engine) {}
-    bb::SceneObject* GetTemplate(const std::string& name, std::string& error) override {
-        return m_engine.GetTemplate(name, error);
-    }
-
-private:
-    bb::Engine& m_engine;
-};
 
 // What the minimap camera sees from home at its widest zoom (MiniMapSimpleBound's base bounds), as
 // the persistent scene sets it up; none when the scene has no minimap.
@@ -67,7 +56,7 @@ int main(int argc, char** argv) {
     bb::EngineConfig config;
     config.assetRoot = assets;
     bb::Engine engine(config);
-    EngineTemplates templates(engine);
+    tools::EngineTemplates templates(engine);
     const auto load = [&](const fs::path& file, bb::StagedObjects& staged) {
         bb::SceneLoader loader(engine, &templates);
         const bb::ReadStatus status = loader.LoadFile(file, staged);

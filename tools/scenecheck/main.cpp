@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/io/Log.h"
+#include "shared/EngineTemplates.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -27,18 +28,6 @@ std::vector<fs::path> JsonFiles(const fs::path& folder) {
     return files;
 }
 
-// Templates resolve through the engine's own store, as they do in the game.
-class EngineTemplates : public bb::TemplateSource {
-public:
-    explicit EngineTemplates(bb::Engine& engine) : m_engine(engine) {}
-    bb::SceneObject* GetTemplate(const std::string& name, std::string& error) override {
-        return m_engine.GetTemplate(name, error);
-    }
-
-private:
-    bb::Engine& m_engine;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -51,7 +40,7 @@ int main(int argc, char** argv) {
     bb::EngineConfig config;
     config.assetRoot = assets;
     bb::Engine engine(config);
-    EngineTemplates templates(engine);
+    tools::EngineTemplates templates(engine);
     int problems = 0;
     int files = 0;
     for (const char* folder : {"scenes", "templates"}) {
