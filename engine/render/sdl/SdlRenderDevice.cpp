@@ -62,7 +62,8 @@ void Upload(SDL_Texture* target, const Texture& texture) {
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateWindowed(const RenderDeviceConfig& config,
                                                                  std::string& error) {
     std::unique_ptr<SdlRenderDevice> d(new SdlRenderDevice());
-    d->m_window = std::make_unique<SdlWindow>(config.title, config.width, config.height);
+    d->m_window =
+        std::make_unique<SdlWindow>(config.title, config.width, config.height, !config.softwareRenderer);
     if (!d->m_window->ok()) {
         error = d->m_window->error();
         return nullptr;

@@ -4,14 +4,20 @@
 
 namespace bb {
 
-SdlWindow::SdlWindow(const std::string& title, int width, int height) {
+SdlWindow::SdlWindow(const std::string& title, int width, int height, bool forOpenGl) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         m_error = std::string("cannot start SDL video: ") + SDL_GetError();
         return;
     }
     m_ownsVideo = true;
-    m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+    const auto open = [&](Uint32 extra) {
+        return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                flags | extra);
+    };
+    // A display without GL still gets a window; the software renderer draws into it.
+    if (forOpenGl) m_window = open(SDL_WINDOW_OPENGL);
+    if (!m_window) m_window = open(0);
     if (!m_window) m_error = std::string("cannot open a window: ") + SDL_GetError();
     if (m_window) SDL_SetWindowMinimumSize(m_window, 320, 180);
 }

@@ -13,8 +13,10 @@ namespace bb {
 
 class SdlWindow {
 public:
-    // Opens the window (initialising SDL video if needed); check ok() / error().
-    SdlWindow(const std::string& title, int width, int height);
+    // Opens the window (initialising SDL video if needed); check ok() / error(). `forOpenGl` makes it
+    // ready for the GL renderer: otherwise SDL replaces it by a new window (a new X window id) when
+    // that renderer is created, and whoever found the first one talks to a window that is gone.
+    SdlWindow(const std::string& title, int width, int height, bool forOpenGl = false);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
