@@ -35,6 +35,8 @@ struct GameOptions {
     double runSeconds = 0.0;
     std::map<std::string, double> runSplits;
     std::map<std::string, double> bestTimes;
+    // An assist was on at some moment of the run in progress: its splits set no best time.
+    bool runAssisted = false;
 
     bool AnyAssistOn() const { return gameSpeed < 1.0f || invincible || infiniteJump; }
 };

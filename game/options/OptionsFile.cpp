@@ -85,6 +85,7 @@ GameOptions ReadOptions(const JsonReader& root, std::vector<std::string>& warnin
     o.runSeconds = root.Optional("runSeconds", 0.0, ReadSeconds);
     o.runSplits = ReadTimes(root, "runSplits");
     o.bestTimes = ReadTimes(root, "bestTimes");
+    o.runAssisted = ReadBool(root, "runAssisted", false);
     return o;
 }
 
@@ -123,6 +124,7 @@ std::string OptionsFile::Write(const GameOptions& o) {
     root["bestTimes"] = nlohmann::ordered_json::object();
     for (const auto& [name, seconds] : o.bestTimes)
         root["bestTimes"][name] = seconds;
+    root["runAssisted"] = o.runAssisted;
     return root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 

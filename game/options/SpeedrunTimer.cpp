@@ -12,8 +12,10 @@
 namespace game {
 
 namespace {
-// Keeps the better (lower) of a best time and a new one.
+// Keeps the better (lower) of a best time and a new one; a run with an assist keeps none.
 void KeepBest(const std::string& split, double seconds) {
+    if (Options().AnyAssistOn()) Options().runAssisted = true;
+    if (Options().runAssisted) return;
     auto& best = Options().bestTimes;
     auto it = best.find(split);
     if (it == best.end() || seconds < it->second) best[split] = seconds;
@@ -24,6 +26,7 @@ void SpeedrunTimer::StartNewRun() {
     GameOptions& options = Options();
     options.runSeconds = 0;
     options.runSplits.clear();
+    options.runAssisted = options.AnyAssistOn();
     OptionsChanged();
 }
 
@@ -63,7 +66,15 @@ bool SpeedrunTimer::InPlay() {
 
 void SpeedrunTimer::Update() {
     const bool inPlay = InPlay();
-    if (inPlay && !Finished()) Options().runSeconds += bb::Time::unscaledDeltaTime();
+    GameOptions& options = Options();
+    if (inPlay && !Finished()) {
+        options.runSeconds += bb::Time::unscaledDeltaTime();
+        // An assist turned on for a moment marks the run for good.
+        if (options.AnyAssistOn() && !options.runAssisted) {
+            options.runAssisted = true;
+            OptionsChanged();
+        }
+    }
     // Leaving for the menu is a moment to keep the run's time (the file is written on a change).
     if (m_wasInPlay && !inPlay) OptionsChanged();
     m_wasInPlay = inPlay;
@@ -73,9 +84,11 @@ void SpeedrunTimer::Update() {
 void SpeedrunTimer::Show() {
     const bool shown = Options().showTimer;
     if (panel && panel->activeSelf() != shown) panel->SetActive(shown);
+    const GameOptions& options = Options();
+    const bool assisted = shown && options.runAssisted;
+    if (assistedNote && assistedNote->activeSelf() != assisted) assistedNote->SetActive(assisted);
     if (!shown || !display) return;
     // The latest split: the one at the highest run time.
-    const GameOptions& options = Options();
     auto latest = std::max_element(options.runSplits.begin(), options.runSplits.end(),
                                    [](const auto& a, const auto& b) { return a.second < b.second; });
     std::string text = Format(options.runSeconds);
@@ -89,7 +102,9 @@ void SpeedrunTimer::OnApplicationQuit() {
 }
 
 void SpeedrunTimer::Describe(bb::TypeInfo<SpeedrunTimer>& t) {
-    t.Field("panel", &SpeedrunTimer::panel).Field("display", &SpeedrunTimer::display);
+    t.Field("panel", &SpeedrunTimer::panel)
+        .Field("display", &SpeedrunTimer::display)
+        .Field("assistedNote", &SpeedrunTimer::assistedNote);
 }
 
 } // namespace game

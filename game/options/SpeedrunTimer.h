@@ -6,6 +6,7 @@
 // (the options file keeps it, so Continue after a relaunch goes on with the run's time), which is
 // reported changed at a split, at the ending, on leaving for the menu and on quitting, not every
 // frame. While showTimer is on, the HUD's `display` text shows the run time and the latest split.
+// A run that has had an assist on at any moment is marked (runAssisted) and sets no best time.
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
@@ -27,6 +28,8 @@ public:
     // The HUD's timer box, shown only while showTimer is on, and its text (either may be absent).
     bb::Ref<bb::SceneObject> panel;
     bb::Ref<bb::Text> display;
+    // Under the timer while the run has had an assist on (such a run sets no best time).
+    bb::Ref<bb::SceneObject> assistedNote;
 
     // New game: a fresh run at 0 with no split.
     static void StartNewRun();

@@ -25,6 +25,7 @@ GameOptions Changed() {
     o.runSeconds = 123.25;
     o.runSplits = {{"Level1", 10.5}, {"Level2", 31.0}};
     o.bestTimes = {{"Level1", 9.75}, {"Total", 600.0}};
+    o.runAssisted = true;
     return o;
 }
 
@@ -40,6 +41,7 @@ void ExpectSame(const GameOptions& a, const GameOptions& b) {
     EXPECT_DOUBLE_EQ(a.runSeconds, b.runSeconds);
     EXPECT_EQ(a.runSplits, b.runSplits);
     EXPECT_EQ(a.bestTimes, b.bestTimes);
+    EXPECT_EQ(a.runAssisted, b.runAssisted);
 }
 
 TEST(OptionsFile, EveryFieldRoundTripsAndTheDefaultsToo) {

@@ -163,4 +163,37 @@ TEST_F(SpeedrunTimerTest, TheRunPausesInTheMenuAndContinueAfterARelaunchGoesOnWi
     EXPECT_DOUBLE_EQ(Best("Level2"), bestLevel2) << "the best times stay";
 }
 
+// A run that had an assist on, even for a moment, is timed and split as any other but sets no
+// best time, and the HUD timer says so; the next New game without assists sets them again.
+TEST_F(SpeedrunTimerTest, ARunWithAnAssistOnForAMomentSetsNoBestTimeAndTheTimerSaysSo) {
+    options().showTimer = true;
+    NewGame();
+    Step(10);
+    EXPECT_FALSE(Shown("hud-timer-assisted"));
+
+    options().gameSpeed = 0.5f;
+    const int told = changes;
+    Step(3);
+    options().gameSpeed = 1.0f;
+    EXPECT_TRUE(options().runAssisted);
+    EXPECT_EQ(changes, told + 1) << "the mark is kept at once, once";
+    Step(10);
+    Enter("Level2");
+    EXPECT_GT(Split("Level2"), 0) << "still split";
+    EXPECT_LT(Best("Level2"), 0) << "but no best time, though the assist is off again";
+    game::SpeedrunTimer::FinishRun();
+    EXPECT_LT(Best("Total"), 0);
+    Step();
+    EXPECT_TRUE(Shown("hud-timer-assisted")) << "the timer says the run was assisted";
+
+    game::SpeedrunTimer::StartNewRun();
+    EXPECT_FALSE(options().runAssisted) << "a new run with every assist off";
+    game::SpeedrunTimer::EnterRoom("Level2");
+    EXPECT_GE(Best("Level2"), 0);
+    options().invincible = true;
+    game::SpeedrunTimer::StartNewRun();
+    EXPECT_TRUE(options().runAssisted) << "a new run begun with an assist on";
+    options().invincible = false;
+}
+
 } // namespace
