@@ -150,7 +150,30 @@ std::string JsonSyntaxReason(const std::exception& error) {
     return what;
 }
 
+namespace {
+// The nesting check alone, without tracking lines: the common case (every file a scene load reads)
+// finds nothing too deep, and this is several times quicker than the full scan below.
+bool NestsTooDeep(std::string_view text) {
+    int depth = 0;
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        const char c = text[i++];
+        if (c == '"') {
+            while (i < n && text[i] != '"')
+                i += text[i] == '\\' ? 2 : 1;
+            ++i;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+} // namespace
+
 std::string FindTooDeepJson(std::string_view text) {
+    if (!NestsTooDeep(text)) return {};
     int depth = 0;
     bool inString = false;
     std::size_t line = 1, lineStart = 0;
