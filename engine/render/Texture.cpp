@@ -28,7 +28,8 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name
 }
 
 std::shared_ptr<Texture> Texture::CreatePainted(int width, int height, std::string name, Painter paint) {
-    auto texture = Create(width, height, std::move(name));
+    // The pixels are not even allocated until they are painted.
+    auto texture = std::shared_ptr<Texture>(new Texture(width, height, std::move(name), false));
     texture->m_painter = std::move(paint);
     return texture;
 }
@@ -38,7 +39,9 @@ void Texture::RunPainter() const {
     // only ever made non-const (Create), so painting through a const one is sound.
     const Painter paint = std::move(m_painter);
     m_painter = nullptr;
-    paint(const_cast<Texture&>(*this));
+    Texture& self = const_cast<Texture&>(*this);
+    self.m_pixels.assign(static_cast<std::size_t>(m_width) * m_height, 0u);
+    paint(self);
 }
 
 std::uint32_t Texture::Pack(Color c) {
@@ -67,7 +70,10 @@ void Texture::SetPixel(int x, int y, Color c) {
 }
 
 void Texture::Fill(Color c) {
-    m_painter = nullptr; // every pixel is replaced
+    if (m_painter) { // never painted: every pixel is replaced now
+        m_painter = nullptr;
+        m_pixels.assign(static_cast<std::size_t>(m_width) * m_height, 0u);
+    }
     std::fill(m_pixels.begin(), m_pixels.end(), Pack(c));
 }
 

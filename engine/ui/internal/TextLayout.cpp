@@ -201,9 +201,9 @@ SDL_Surface* ComposeText(const std::vector<TextRun>& runs, const TextRenderReque
     }
     if (width <= 0 || height <= 0) return nullptr;
 
+    // SDL hands a new surface over cleared to zero: transparent, ready for the glyphs.
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
-    SDL_memset(out->pixels, 0, std::size_t(out->pitch) * std::size_t(out->h));
     int top = 0;
     for (const Line& l : lines) {
         const int slack = width - l.width;
