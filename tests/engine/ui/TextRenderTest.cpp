@@ -126,6 +126,15 @@ TEST_F(TextRendering, TheWidgetDrawsItsBlockAlignedInItsRectangle) {
     events->CollectDrawCommands(engine, commands);
     EXPECT_NE(commands[0].surface.get(), first);
     EXPECT_GT(commands[0].rect.width, firstWidth);
+
+    // So does a change of style alone, the text staying.
+    const SDL_Surface* longer = commands[0].surface.get();
+    const float longerHeight = commands[0].rect.height;
+    text->fontSize = 30;
+    commands.clear();
+    events->CollectDrawCommands(engine, commands);
+    EXPECT_NE(commands[0].surface.get(), longer);
+    EXPECT_GT(commands[0].rect.height, longerHeight);
 }
 
 TEST(FontLocatorTest, FindsTheChineseFont) {
