@@ -47,6 +47,12 @@ TextRenderRequest Text::MakeStyle(float canvasScale, float rectWidth) const {
 }
 
 std::shared_ptr<SDL_Surface> Text::RenderedSurface() const {
+    std::shared_ptr<SDL_Surface> surface = SizedSurface();
+    TextRenderer::EnsurePainted(surface);
+    return surface;
+}
+
+std::shared_ptr<SDL_Surface> Text::SizedSurface() const {
     const RectTransform* rect = rectTransform();
     const float width = rect ? rect->rect().width : 0;
     // Compared in place: the text is copied only when it changed, not at every draw.
@@ -55,7 +61,7 @@ std::shared_ptr<SDL_Surface> Text::RenderedSurface() const {
     if (m_rendered && style == m_lastStyle && shown == m_lastMarkup) return m_surface;
     TextRenderRequest request = style;
     request.markup = shown;
-    m_surface = TextRenderer::Render(request);
+    m_surface = TextRenderer::RenderSized(request);
     m_lastStyle = style;
     m_lastMarkup = shown;
     m_rendered = true;
@@ -65,7 +71,8 @@ std::shared_ptr<SDL_Surface> Text::RenderedSurface() const {
 void Text::AppendDrawCommands(std::vector<UiDrawCommand>& out) const {
     UiRect area;
     if (!ScreenRect(area)) return;
-    std::shared_ptr<SDL_Surface> surface = RenderedSurface();
+    // Painted by whoever reads its pixels (the overlay's upload), so a headless frame never does.
+    std::shared_ptr<SDL_Surface> surface = SizedSurface();
     if (!surface) return;
     // Rendered at the canvas scale; any further scale (a pop-in tween) stretches the block.
     const float canvasScale = CanvasScale();

@@ -62,6 +62,8 @@ public:
 private:
     // The request as it would be drawn now, all but its markup.
     TextRenderRequest MakeStyle(float canvasScale, float rectWidth) const;
+    // RenderedSurface, its pixels perhaps not drawn yet (TextRenderer::RenderSized).
+    std::shared_ptr<SDL_Surface> SizedSurface() const;
     float CanvasScale() const;
 
     mutable TextRenderRequest m_lastStyle; // without markup
