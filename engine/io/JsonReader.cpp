@@ -3,6 +3,7 @@
 #include "engine/io/AtomicFile.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fmt/format.h>
 
 namespace bb {
@@ -150,7 +151,44 @@ std::string JsonSyntaxReason(const std::exception& error) {
     return what;
 }
 
+namespace {
+// Just past the quote that closes the string whose text starts at `i` (the end of the text if none):
+// a quote closes it unless an odd run of backslashes comes right before it.
+std::size_t StringEnd(std::string_view text, std::size_t i) {
+    while (i < text.size()) {
+        const void* found = std::memchr(text.data() + i, '"', text.size() - i);
+        if (!found) return text.size();
+        const std::size_t quote = std::size_t(static_cast<const char*>(found) - text.data());
+        std::size_t backslashes = 0;
+        while (quote - backslashes > i && text[quote - backslashes - 1] == '\\')
+            ++backslashes;
+        i = quote + 1;
+        if (backslashes % 2 == 0) return i;
+    }
+    return i;
+}
+
+// The nesting check alone, without tracking lines: the common case (every file a scene load reads)
+// finds nothing too deep, and this is several times quicker than the full scan below.
+bool NestsTooDeep(std::string_view text) {
+    int depth = 0;
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        const char c = text[i++];
+        if (c == '"') {
+            i = StringEnd(text, i);
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+} // namespace
+
 std::string FindTooDeepJson(std::string_view text) {
+    if (!NestsTooDeep(text)) return {};
     int depth = 0;
     bool inString = false;
     std::size_t line = 1, lineStart = 0;

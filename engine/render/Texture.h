@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ public:
 
     // A transparent width x height texture (each at least 1).
     static std::shared_ptr<Texture> Create(int width, int height, std::string name = {});
+    // A width x height texture whose pixels `paint` draws on their first access (an upload, a read,
+    // a write), so a generated picture nobody draws (a headless run) costs no painting.
+    using Painter = std::function<void(Texture&)>;
+    static std::shared_ptr<Texture> CreatePainted(int width, int height, std::string name, Painter paint);
 
     const std::string& name() const { return m_name; }
     int width() const { return m_width; }
@@ -37,8 +42,14 @@ public:
     virtual bool isRenderTexture() const { return false; }
 
     // Row-major ARGB8888 words, width() * height() of them. Call MarkDirty() after writing.
-    std::uint32_t* pixels() { return m_pixels.data(); }
-    const std::uint32_t* pixels() const { return m_pixels.data(); }
+    std::uint32_t* pixels() {
+        Paint();
+        return m_pixels.data();
+    }
+    const std::uint32_t* pixels() const {
+        Paint();
+        return m_pixels.data();
+    }
     // The pixel at (x, y), y counted from the top row; transparent outside the image.
     Color GetPixel(int x, int y) const;
     std::uint32_t GetPixel32(int x, int y) const;
@@ -62,12 +73,18 @@ protected:
     Texture(int width, int height, std::string name, bool allocatePixels);
 
 private:
+    void Paint() const {
+        if (m_painter) RunPainter();
+    }
+    void RunPainter() const;
+
     std::string m_name;
     int m_width;
     int m_height;
     std::uint64_t m_id;
     std::uint64_t m_version = 1;
     std::vector<std::uint32_t> m_pixels;
+    mutable Painter m_painter; // set until the pixels are first touched
 };
 
 } // namespace bb

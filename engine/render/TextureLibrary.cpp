@@ -26,43 +26,34 @@ float Hash(int x, int y) {
     return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
 }
 
-std::shared_ptr<Texture> MakeChecker() {
-    auto t = Texture::Create(64, 64, "Checker");
+void PaintChecker(Texture& t) {
     const Color a = kCheckerLight, b = kCheckerDark;
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x)
-            t->SetPixel(x, y, ((x / 8 + y / 8) % 2) ? a : b);
+            t.SetPixel(x, y, ((x / 8 + y / 8) % 2) ? a : b);
     }
-    return t;
 }
 
-std::shared_ptr<Texture> MakeStripes() {
-    auto t = Texture::Create(64, 64, "Stripes");
+void PaintStripes(Texture& t) {
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
             // Diagonal bands 16 px apart with a one-pixel soft edge.
             const float u = std::fmod(static_cast<float>(x + y) + 0.5f, 16.0f);
             const float k =
                 std::clamp(std::min(u, 8.0f - u + 0.0f) + 0.5f, 0.0f, 1.0f) * (u < 8.5f ? 1.0f : 0.0f);
-            t->SetPixel(x, y, Lerp(kStripeDark, kStripeRed, k));
+            t.SetPixel(x, y, Lerp(kStripeDark, kStripeRed, k));
         }
     }
-    return t;
 }
 
-std::shared_ptr<Texture> MakeGradient() {
-    auto t = Texture::Create(4, 64, "Gradient");
-    t->filter = TextureFilter::Linear;
+void PaintGradient(Texture& t) {
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 4; ++x)
-            t->SetPixel(x, y, Color{}.WithAlpha(1.0f - y / 63.0f));
+            t.SetPixel(x, y, Color{}.WithAlpha(1.0f - y / 63.0f));
     }
-    return t;
 }
 
-std::shared_ptr<Texture> MakeNoise() {
-    auto t = Texture::Create(64, 64, "Noise");
-    t->filter = TextureFilter::Linear;
+void PaintNoise(Texture& t) {
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
             // Two octaves of bilinear value noise on a tiling 8- and 16-cell lattice.
@@ -78,38 +69,47 @@ std::shared_ptr<Texture> MakeNoise() {
                 weight = 0.35f;
             }
             const float g = 0.35f + 0.5f * v;
-            t->SetPixel(x, y, {g, g, g, 1});
+            t.SetPixel(x, y, {g, g, g, 1});
         }
     }
-    return t;
 }
 
-std::shared_ptr<Texture> MakeDots() {
-    auto t = Texture::Create(32, 32, "Dots");
+void PaintDots(Texture& t) {
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
             const float d = std::hypot(x - 15.5f, y - 15.5f);
             const float k = std::clamp(1.6f - d, 0.0f, 1.0f);
-            t->SetPixel(x, y, kGrid.WithAlpha(k));
+            t.SetPixel(x, y, kGrid.WithAlpha(k));
         }
     }
-    return t;
 }
 
 struct Builtin {
     const char* name;
-    std::shared_ptr<Texture> (*make)();
+    int width, height;
+    TextureFilter filter;
+    void (*paint)(Texture&);
 };
 constexpr Builtin kBuiltins[] = {
-    {"Checker", MakeChecker}, {"Stripes", MakeStripes}, {"Gradient", MakeGradient},
-    {"Noise", MakeNoise},     {"Dots", MakeDots},
+    {"Checker", 64, 64, TextureFilter::Nearest, PaintChecker},
+    {"Stripes", 64, 64, TextureFilter::Nearest, PaintStripes},
+    {"Gradient", 4, 64, TextureFilter::Linear, PaintGradient},
+    {"Noise", 64, 64, TextureFilter::Linear, PaintNoise},
+    {"Dots", 32, 32, TextureFilter::Nearest, PaintDots},
 };
+
+// Painted when first drawn: a headless run never pays for the pictures.
+std::shared_ptr<Texture> MakeBuiltin(const Builtin& b) {
+    auto t = Texture::CreatePainted(b.width, b.height, b.name, b.paint);
+    t->filter = b.filter;
+    return t;
+}
 
 std::map<std::string, TextureLibrary::Generator, std::less<>>& Generators() {
     static std::map<std::string, TextureLibrary::Generator, std::less<>> generators = [] {
         std::map<std::string, TextureLibrary::Generator, std::less<>> m;
         for (const Builtin& b : kBuiltins)
-            m.emplace(b.name, b.make);
+            m.emplace(b.name, [&b] { return MakeBuiltin(b); });
         return m;
     }();
     return generators;

@@ -52,20 +52,33 @@ std::filesystem::path AskFontconfig(const char* family) {
 }
 #endif
 
+struct Found {
+    std::filesystem::path path;
+    std::string error;
+};
+
+Found Search() {
+    // The package's own file is the font asked of fontconfig by name: finding it there spares
+    // fontconfig's start-up, which reads every configuration file (millions of instructions).
+    if (IsFile(kKnownPaths[0])) return {kKnownPaths[0], {}};
+#if BUGBOUND_HAVE_FONTCONFIG
+    std::filesystem::path viaConfig = AskFontconfig("WenQuanYi Micro Hei");
+    if (IsFile(viaConfig)) return {viaConfig, {}};
+#endif
+    for (const char* path : kKnownPaths) {
+        if (IsFile(path)) return {path, {}};
+    }
+    return {{},
+            "no Chinese font found: install the Debian package fonts-wqy-microhei "
+            "(expected /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)"};
+}
+
 } // namespace
 
 std::filesystem::path FontLocator::FindCjkFont(std::string& error) {
-    error.clear();
-#if BUGBOUND_HAVE_FONTCONFIG
-    std::filesystem::path viaConfig = AskFontconfig("WenQuanYi Micro Hei");
-    if (IsFile(viaConfig)) return viaConfig;
-#endif
-    for (const char* path : kKnownPaths) {
-        if (IsFile(path)) return path;
-    }
-    error = "no Chinese font found: install the Debian package fonts-wqy-microhei "
-            "(expected /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)";
-    return {};
+    static const Found found = Search(); // fonts are not installed under a running game
+    error = found.error;
+    return found.path;
 }
 
 } // namespace bb

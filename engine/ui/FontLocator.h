@@ -1,7 +1,7 @@
 #pragma once
-// FontLocator: finds the CJK font the game's Chinese texts are drawn with, at run time. It asks
-// fontconfig for a font covering Simplified Chinese (WenQuanYi Micro Hei first, from the Debian
-// package fonts-wqy-microhei), then tries the package's known paths.
+// FontLocator: finds the CJK font the game's Chinese texts are drawn with, at run time: WenQuanYi
+// Micro Hei at the Debian package's path (fonts-wqy-microhei), else fontconfig's best font covering
+// Simplified Chinese (that family first), else other packages' known paths. Looked up once a run.
 
 #include <filesystem>
 #include <string>

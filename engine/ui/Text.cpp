@@ -31,9 +31,8 @@ float Text::CanvasScale() const {
     return c ? c->scaleFactor() : 1.0f;
 }
 
-TextRenderRequest Text::MakeRequest(float canvasScale, float rectWidth) const {
+TextRenderRequest Text::MakeStyle(float canvasScale, float rectWidth) const {
     TextRenderRequest r;
-    r.markup = shownText();
     r.richText = richText;
     r.style.bold = fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic;
     r.style.italic = fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic;
@@ -48,21 +47,32 @@ TextRenderRequest Text::MakeRequest(float canvasScale, float rectWidth) const {
 }
 
 std::shared_ptr<SDL_Surface> Text::RenderedSurface() const {
+    std::shared_ptr<SDL_Surface> surface = SizedSurface();
+    TextRenderer::EnsurePainted(surface);
+    return surface;
+}
+
+std::shared_ptr<SDL_Surface> Text::SizedSurface() const {
     const RectTransform* rect = rectTransform();
     const float width = rect ? rect->rect().width : 0;
-    TextRenderRequest request = MakeRequest(CanvasScale(), width);
-    if (!m_rendered || !(request == m_lastRequest)) {
-        m_surface = TextRenderer::Render(request);
-        m_lastRequest = std::move(request);
-        m_rendered = true;
-    }
+    // Compared in place: the text is copied only when it changed, not at every draw.
+    const TextRenderRequest style = MakeStyle(CanvasScale(), width);
+    const std::string& shown = shownText();
+    if (m_rendered && style == m_lastStyle && shown == m_lastMarkup) return m_surface;
+    TextRenderRequest request = style;
+    request.markup = shown;
+    m_surface = TextRenderer::RenderSized(request);
+    m_lastStyle = style;
+    m_lastMarkup = shown;
+    m_rendered = true;
     return m_surface;
 }
 
 void Text::AppendDrawCommands(std::vector<UiDrawCommand>& out) const {
     UiRect area;
     if (!ScreenRect(area)) return;
-    std::shared_ptr<SDL_Surface> surface = RenderedSurface();
+    // Painted by whoever reads its pixels (the overlay's upload), so a headless frame never does.
+    std::shared_ptr<SDL_Surface> surface = SizedSurface();
     if (!surface) return;
     // Rendered at the canvas scale; any further scale (a pop-in tween) stretches the block.
     const float canvasScale = CanvasScale();

@@ -60,10 +60,14 @@ public:
     static void Describe(TypeInfo<Text>& t);
 
 private:
-    TextRenderRequest MakeRequest(float canvasScale, float rectWidth) const;
+    // The request as it would be drawn now, all but its markup.
+    TextRenderRequest MakeStyle(float canvasScale, float rectWidth) const;
+    // RenderedSurface, its pixels perhaps not drawn yet (TextRenderer::RenderSized).
+    std::shared_ptr<SDL_Surface> SizedSurface() const;
     float CanvasScale() const;
 
-    mutable TextRenderRequest m_lastRequest;
+    mutable TextRenderRequest m_lastStyle; // without markup
+    mutable std::string m_lastMarkup;
     mutable std::shared_ptr<SDL_Surface> m_surface;
     mutable bool m_rendered = false;
 };

@@ -43,6 +43,13 @@ private:
     std::unordered_map<std::string, std::list<std::pair<std::string, SurfacePtr>>::iterator> m_index;
 };
 
+// The deleter of every block the cache hands out: it frees the surface, and until the block is
+// painted it holds the layout its pixels are drawn from (std::get_deleter finds it from any copy).
+struct BlockDeleter {
+    std::shared_ptr<const internal::TextBlockLayout> unpainted;
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+
 std::string KeyOf(const TextRenderRequest& r) {
     const TextStyle& s = r.style;
     return fmt::format("{}|{}{}{}|{}|{},{},{},{}|{}|{}\x1f{}", r.richText, s.bold, s.italic, int(r.align),
@@ -53,6 +60,12 @@ std::string KeyOf(const TextRenderRequest& r) {
 } // namespace
 
 std::shared_ptr<SDL_Surface> TextRenderer::Render(const TextRenderRequest& request) {
+    SurfacePtr surface = RenderSized(request);
+    if (surface) EnsurePainted(surface);
+    return surface;
+}
+
+std::shared_ptr<SDL_Surface> TextRenderer::RenderSized(const TextRenderRequest& request) {
     if (request.markup.empty()) return nullptr;
     std::string key = KeyOf(request);
     BlockCache& cache = BlockCache::Instance();
@@ -60,9 +73,23 @@ std::shared_ptr<SDL_Surface> TextRenderer::Render(const TextRenderRequest& reque
     if (!internal::FontLibrary::Instance().available()) return nullptr;
     std::vector<TextRun> runs = request.richText ? ParseRichText(request.markup, request.style)
                                                  : std::vector<TextRun>{{request.markup, request.style}};
-    SurfacePtr surface(internal::ComposeText(runs, request), SDL_FreeSurface);
+    std::shared_ptr<const internal::TextBlockLayout> layout = internal::LayOutText(runs, request);
+    // SDL hands a new surface over cleared to zero: transparent until painted.
+    SDL_Surface* raw =
+        layout ? SDL_CreateRGBSurfaceWithFormat(0, internal::LayoutWidth(*layout),
+                                                internal::LayoutHeight(*layout), 32, SDL_PIXELFORMAT_ARGB8888)
+               : nullptr;
+    SurfacePtr surface = raw ? SurfacePtr(raw, BlockDeleter{std::move(layout)}) : nullptr;
     cache.Put(std::move(key), surface);
     return surface;
+}
+
+void TextRenderer::EnsurePainted(const std::shared_ptr<SDL_Surface>& block) {
+    BlockDeleter* pending = block ? std::get_deleter<BlockDeleter>(block) : nullptr;
+    if (!pending || !pending->unpainted) return;
+    const std::shared_ptr<const internal::TextBlockLayout> layout = std::move(pending->unpainted);
+    pending->unpainted.reset();
+    internal::PaintText(*layout, *block);
 }
 
 bool TextRenderer::FontAvailable(std::string* error) {

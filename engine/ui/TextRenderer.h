@@ -34,6 +34,11 @@ public:
     // The text as an ARGB8888 surface with straight alpha, sized to the text, lines aligned within
     // it; nullptr for an empty text or when no font is installed (logged once). Shared with the cache.
     static std::shared_ptr<SDL_Surface> Render(const TextRenderRequest& request);
+    // The same block, sized and laid out, its pixels perhaps not drawn yet: EnsurePainted draws them
+    // (once), so a block nobody looks at (a headless frame's UI) costs no glyph rendering.
+    static std::shared_ptr<SDL_Surface> RenderSized(const TextRenderRequest& request);
+    // Draws a block from RenderSized if it is not yet; anything else is left as it is.
+    static void EnsurePainted(const std::shared_ptr<SDL_Surface>& block);
     // True when the CJK font is there; otherwise `error` (if given) says what to install.
     static bool FontAvailable(std::string* error = nullptr);
     // Number of blocks kept; the least recently used go first beyond kCacheCapacity.

@@ -23,7 +23,8 @@ struct UiDrawCommand {
     Color color;
     std::string sprite;
     bool opaque = false; // the sprite replaces what is behind it instead of blending over it
-    // ARGB8888 with straight alpha, shared with the text cache: upload it, never change it. The same
+    // ARGB8888 with straight alpha, shared with the text cache: upload it, never change it, and call
+    // TextRenderer::EnsurePainted before reading its pixels (they are drawn on first need). The same
     // pointer means the same pixels, so a renderer may keep a texture per surface.
     std::shared_ptr<SDL_Surface> surface;
     float thickness = 0;

@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/TextRenderer.h"
 
 #include <algorithm>
 #include <cstring>
@@ -22,19 +23,22 @@ Rect ToRect(const UiRect& r) {
     return {r.x, r.y, r.width, r.height};
 }
 
-// A copy of an ARGB8888 surface's pixels (straight alpha, as Texture keeps them).
-std::shared_ptr<Texture> Upload(SDL_Surface& surface) {
-    auto texture = Texture::Create(surface.w, surface.h, "ui text");
+// A copy of an ARGB8888 surface's pixels (straight alpha, as Texture keeps them), made when the
+// device first reads the texture: a headless frame neither paints the text nor copies it.
+std::shared_ptr<Texture> Upload(const std::shared_ptr<SDL_Surface>& block) {
+    auto texture = Texture::CreatePainted(block->w, block->h, "ui text", [block](Texture& t) {
+        TextRenderer::EnsurePainted(block);
+        SDL_Surface& surface = *block;
+        if (SDL_MUSTLOCK(&surface)) SDL_LockSurface(&surface);
+        const auto* rows = static_cast<const std::uint8_t*>(surface.pixels);
+        for (int y = 0; y < surface.h; ++y) {
+            std::memcpy(t.pixels() + static_cast<std::size_t>(y) * surface.w,
+                        rows + static_cast<std::size_t>(y) * surface.pitch,
+                        static_cast<std::size_t>(surface.w) * sizeof(std::uint32_t));
+        }
+        if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+    });
     texture->filter = TextureFilter::Linear; // a pop-in tween may stretch the block
-    if (SDL_MUSTLOCK(&surface)) SDL_LockSurface(&surface);
-    const auto* rows = static_cast<const std::uint8_t*>(surface.pixels);
-    for (int y = 0; y < surface.h; ++y) {
-        std::memcpy(texture->pixels() + static_cast<std::size_t>(y) * surface.w,
-                    rows + static_cast<std::size_t>(y) * surface.pitch,
-                    static_cast<std::size_t>(surface.w) * sizeof(std::uint32_t));
-    }
-    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
-    texture->MarkDirty();
     return texture;
 }
 } // namespace
@@ -113,7 +117,7 @@ const Texture* UiOverlay::TextTexture(const std::shared_ptr<SDL_Surface>& surfac
     // The same address may belong to a new surface once the old one was freed.
     if (!entry.texture || entry.surface.owner_before(surface) || surface.owner_before(entry.surface)) {
         entry.surface = surface;
-        entry.texture = Upload(*surface);
+        entry.texture = Upload(surface);
     }
     entry.lastUsed = frame;
     return entry.texture.get();

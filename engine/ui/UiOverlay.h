@@ -5,7 +5,8 @@
 // after the world and the screen effects, in bottom-left screen pixels:
 //   Rect     a fill, or the TextureLibrary texture named `sprite` stretched and tinted;
 //   Text     the command's surface uploaded once (textures are kept per surface pointer while the
-//            surface lives and is drawn) and stretched over the rect, multiplied by the colour;
+//            surface lives and is drawn; painted and copied when the device first reads them) and
+//            stretched over the rect, multiplied by the colour;
 //   Outline  four bars just inside the rect.
 // Add it after the EventSystem and the RenderSystem; both must outlive it (the engine owns all three).
 

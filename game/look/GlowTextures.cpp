@@ -11,18 +11,19 @@ namespace game::GlowTextures {
 
 namespace {
 
-// `falloff(u, v)` (u, v in -1..1 across the image) gives the alpha of white.
+// `falloff(u, v)` (u, v in -1..1 across the image) gives the alpha of white. Painted when first
+// drawn, so a headless run never pays for it.
 template <class Falloff>
 std::shared_ptr<bb::Texture> Make(const char* name, int width, int height, Falloff falloff) {
-    auto t = bb::Texture::Create(width, height, name);
-    t->filter = bb::TextureFilter::Linear;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const float u = (x + 0.5f) / width * 2 - 1, v = (y + 0.5f) / height * 2 - 1;
-            t->SetPixel(x, y, {1, 1, 1, std::clamp(falloff(u, v), 0.0f, 1.0f)});
+    auto t = bb::Texture::CreatePainted(width, height, name, [width, height, falloff](bb::Texture& out) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const float u = (x + 0.5f) / width * 2 - 1, v = (y + 0.5f) / height * 2 - 1;
+                out.SetPixel(x, y, {1, 1, 1, std::clamp(falloff(u, v), 0.0f, 1.0f)});
+            }
         }
-    }
-    t->MarkDirty();
+    });
+    t->filter = bb::TextureFilter::Linear;
     return t;
 }
 

@@ -135,13 +135,14 @@ Paint Picture(const char* name) {
 } // namespace
 
 std::shared_ptr<bb::Texture> MakeHudPicture(const char* name) {
-    const Paint paint = Picture(name);
-    auto t = bb::Texture::Create(kSize, kSize, name);
+    // Painted when first drawn: a headless run never pays for the pictures.
+    auto t = bb::Texture::CreatePainted(kSize, kSize, name, [paint = Picture(name)](bb::Texture& out) {
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x)
+                out.SetPixel(x, y, paint ? paint(x + 0.5f, y + 0.5f) : Color{0, 0, 0, 0});
+        }
+    });
     t->filter = bb::TextureFilter::Linear;
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x)
-            t->SetPixel(x, y, paint ? paint(x + 0.5f, y + 0.5f) : Color{0, 0, 0, 0});
-    }
     return t;
 }
 

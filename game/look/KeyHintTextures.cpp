@@ -42,11 +42,7 @@ float LetterE(float x, float y) {
     return d;
 }
 
-} // namespace
-
-std::shared_ptr<bb::Texture> MakeKeyHintE() {
-    auto t = bb::Texture::Create(kSize, kSize, "KeyHintE");
-    t->filter = bb::TextureFilter::Linear;
+void PaintKeyHintE(bb::Texture& t) {
     for (int py = 0; py < kSize; ++py) {
         for (int px = 0; px < kSize; ++px) {
             const float x = px + 0.5f, y = py + 0.5f;
@@ -55,9 +51,17 @@ std::shared_ptr<bb::Texture> MakeKeyHintE() {
             c = Over(c, palette::Usable, Cover(cap));
             c = Over(c, palette::UsableFill, Cover(cap + 3.5f));
             c = Over(c, palette::UsableGlow, Cover(LetterE(x, y)));
-            t->SetPixel(px, py, c);
+            t.SetPixel(px, py, c);
         }
     }
+}
+
+} // namespace
+
+std::shared_ptr<bb::Texture> MakeKeyHintE() {
+    // Painted when first drawn: a headless run never pays for it.
+    auto t = bb::Texture::CreatePainted(kSize, kSize, "KeyHintE", PaintKeyHintE);
+    t->filter = bb::TextureFilter::Linear;
     return t;
 }
 

@@ -45,13 +45,15 @@ Color Over(Color below, Color above, float coverage) {
     return {mix(below.r, above.r), mix(below.g, above.g), mix(below.b, above.b), out};
 }
 
+// Painted when first drawn: a headless run never pays for the portraits.
 template <class Paint> std::shared_ptr<Texture> Draw(const char* name, Paint paint) {
-    auto t = Texture::Create(kSize, kSize, name);
+    auto t = Texture::CreatePainted(kSize, kSize, name, [paint](Texture& out) {
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x)
+                out.SetPixel(x, y, paint(x + 0.5f, y + 0.5f));
+        }
+    });
     t->filter = bb::TextureFilter::Linear;
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x)
-            t->SetPixel(x, y, paint(x + 0.5f, y + 0.5f));
-    }
     return t;
 }
 

@@ -61,13 +61,15 @@ float DoubleArrow(float x, float y, float ax, float ay, float bx, float by) {
 
 using Alpha = std::function<float(float, float)>;
 
+// Painted when first drawn: a headless run never pays for the pictures.
 std::shared_ptr<bb::Texture> Draw(std::string_view name, const Alpha& alpha) {
-    auto t = bb::Texture::Create(kSize, kSize, std::string(name));
+    auto t = bb::Texture::CreatePainted(kSize, kSize, std::string(name), [alpha](bb::Texture& out) {
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x)
+                out.SetPixel(x, y, {1, 1, 1, std::clamp(alpha(x + 0.5f, y + 0.5f), 0.0f, 1.0f)});
+        }
+    });
     t->filter = bb::TextureFilter::Linear;
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x)
-            t->SetPixel(x, y, {1, 1, 1, std::clamp(alpha(x + 0.5f, y + 0.5f), 0.0f, 1.0f)});
-    }
     return t;
 }
 

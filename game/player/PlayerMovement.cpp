@@ -135,7 +135,7 @@ void PlayerMovement::FilpDirction() {
 }
 
 void PlayerMovement::MidAirMovement() {
-    if (GetComponent<PlayerClone>() != nullptr) return;
+    if (m_clone.Get(engine().structureVersion(), [this] { return GetComponent<PlayerClone>(); })) return;
     bb::RigidBody2D* body = Body();
     if (body == nullptr) return;
     bb::Vec2 v = body->velocity();
@@ -165,7 +165,7 @@ bb::RigidBody2D* PlayerMovement::Body() {
 }
 
 Role* PlayerMovement::OwnRole() const {
-    return GetComponent<Role>();
+    return m_role.Get(engine().structureVersion(), [this] { return GetComponent<Role>(); });
 }
 
 bool PlayerMovement::IsDead() const {

@@ -11,6 +11,7 @@
 // (static / dynamic).
 
 #include "engine/core/Component.h"
+#include "engine/core/StructureCache.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/RigidBody2D.h"
@@ -18,6 +19,7 @@
 namespace game {
 
 class PlayerAnimation;
+class PlayerClone;
 class PressurePlate;
 class Role;
 
@@ -79,6 +81,9 @@ private:
     Role* OwnRole() const;
     bool IsDead() const;
 
+    // Asked several times every physics step; searched again only after the tree changed.
+    bb::StructureCache<Role> m_role;
+    bb::StructureCache<PlayerClone> m_clone;
     bool m_pressSinceStep = false; // a press latched since the last physics step
     bool m_releaseLatched = false; // a release latched and not yet applied
 };

@@ -9,11 +9,14 @@ GlyphCache& GlyphCache::Instance() {
 
 namespace {
 
+int MeasureGlyph(const FontFace& face, char32_t codePoint) {
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    return TTF_GlyphMetrics32(face.font, codePoint, &minx, &maxx, &miny, &maxy, &advance) == 0 ? advance : 0;
+}
+
 GlyphImage RenderGlyph(const FontFace& face, char32_t codePoint) {
     GlyphImage g;
-    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (TTF_GlyphMetrics32(face.font, codePoint, &minx, &maxx, &miny, &maxy, &advance) == 0)
-        g.advance = advance;
+    g.advance = MeasureGlyph(face, codePoint);
     SDL_Surface* rendered = TTF_RenderGlyph32_Blended(face.font, codePoint, SDL_Color{255, 255, 255, 255});
     if (!rendered) return g;
     SDL_Surface* argb = rendered->format->format == SDL_PIXELFORMAT_ARGB8888
@@ -44,8 +47,16 @@ const GlyphImage& GlyphCache::Get(const FontFace& face, char32_t codePoint) {
     return m_glyphs.emplace(key, RenderGlyph(face, codePoint)).first->second;
 }
 
+int GlyphCache::Advance(const FontFace& face, char32_t codePoint) {
+    const std::uint64_t key = (std::uint64_t(face.id) << 32) | codePoint;
+    if (auto it = m_glyphs.find(key); it != m_glyphs.end()) return it->second.advance;
+    if (auto it = m_advances.find(key); it != m_advances.end()) return it->second;
+    return m_advances.emplace(key, MeasureGlyph(face, codePoint)).first->second;
+}
+
 void GlyphCache::TrimIfFull() {
     if (m_glyphs.size() >= kCapacity) m_glyphs.clear();
+    if (m_advances.size() >= kCapacity) m_advances.clear();
 }
 
 } // namespace bb::internal

@@ -21,12 +21,15 @@ public:
     // The glyph of `codePoint` in `face`, rendered on first use. The reference stays valid until
     // the next TrimIfFull.
     const GlyphImage& Get(const FontFace& face, char32_t codePoint);
+    // Its advance alone, in pixels: what laying a text out needs, without rendering the glyph.
+    int Advance(const FontFace& face, char32_t codePoint);
     // Forgets every glyph once there are kCapacity of them; called before laying out a text.
     void TrimIfFull();
     static constexpr std::size_t kCapacity = 8192;
 
 private:
     std::unordered_map<std::uint64_t, GlyphImage> m_glyphs;
+    std::unordered_map<std::uint64_t, int> m_advances;
 };
 
 } // namespace bb::internal

@@ -12,7 +12,7 @@ namespace bb::internal {
 namespace {
 
 struct PlacedGlyph {
-    const GlyphImage* image;
+    int advance; // pen movement in pixels
     const FontFace* face;
     char32_t codePoint;
     std::uint8_t r, g, b, a;
@@ -24,6 +24,16 @@ struct Line {
     int width = 0;
     int ascent = 0, descent = 0, lineSkip = 0;
 };
+
+} // namespace
+
+struct TextBlockLayout {
+    std::vector<Line> lines;
+    TextAlign align = TextAlign::Left;
+    int width = 0, height = 0;
+};
+
+namespace {
 
 bool IsWide(char32_t c) {
     return c >= 0x2e80;
@@ -45,7 +55,7 @@ public:
 
     void Add(PlacedGlyph g) {
         Line& line = m_lines.back();
-        if (m_wrap > 0 && !line.glyphs.empty() && line.width + g.image->advance > m_wrap) {
+        if (m_wrap > 0 && !line.glyphs.empty() && line.width + g.advance > m_wrap) {
             if (NeverStartsALine(g.codePoint) && line.glyphs.size() > 1 &&
                 IsWide(line.glyphs.back().codePoint))
                 WrapWithTheLastGlyph();
@@ -55,7 +65,7 @@ public:
         Line& target = m_lines.back();
         if (g.codePoint == ' ' && target.glyphs.empty() && m_lines.size() > 1 && m_wrapped) return;
         g.x = target.width;
-        target.width += g.image->advance;
+        target.width += g.advance;
         target.glyphs.push_back(g);
     }
     void Break() {
@@ -87,13 +97,13 @@ private:
         if (cut < line.glyphs.size() && cut > 0) {
             carried.assign(line.glyphs.begin() + std::ptrdiff_t(cut) + 1, line.glyphs.end());
             line.glyphs.resize(cut);
-            line.width = line.glyphs.empty() ? 0 : line.glyphs.back().x + line.glyphs.back().image->advance;
+            line.width = line.glyphs.empty() ? 0 : line.glyphs.back().x + line.glyphs.back().advance;
         }
         m_wrapped = true;
         NewLine();
         for (PlacedGlyph& g : carried) {
             g.x = m_lines.back().width;
-            m_lines.back().width += g.image->advance;
+            m_lines.back().width += g.advance;
             m_lines.back().glyphs.push_back(g);
         }
     }
@@ -106,7 +116,7 @@ private:
         m_wrapped = true;
         NewLine();
         last.x = 0;
-        m_lines.back().width = last.image->advance;
+        m_lines.back().width = last.advance;
         m_lines.back().glyphs.push_back(last);
     }
     void Measure(Line& l) const {
@@ -132,7 +142,7 @@ private:
 // Straight-alpha "over" of one glyph's coverage in one colour. Glyphs rarely overlap, so most pixels
 // land on transparent ones and take the short path.
 void Blend(SDL_Surface* dst, const PlacedGlyph& g, int left, int top) {
-    const GlyphImage& img = *g.image;
+    const GlyphImage& img = GlyphCache::Instance().Get(*g.face, g.codePoint);
     const int x0 = std::max(0, -left), x1 = std::min(img.width, dst->w - left);
     const int y0 = std::max(0, -top), y1 = std::min(img.height, dst->h - top);
     const std::uint32_t rgb = (std::uint32_t(g.r) << 16) | (std::uint32_t(g.g) << 8) | g.b;
@@ -163,7 +173,8 @@ void Blend(SDL_Surface* dst, const PlacedGlyph& g, int left, int top) {
 
 } // namespace
 
-SDL_Surface* ComposeText(const std::vector<TextRun>& runs, const TextRenderRequest& request) {
+std::shared_ptr<const TextBlockLayout> LayOutText(const std::vector<TextRun>& runs,
+                                                  const TextRenderRequest& request) {
     FontLibrary& fonts = FontLibrary::Instance();
     GlyphCache& glyphs = GlyphCache::Instance();
     glyphs.TrimIfFull();
@@ -190,32 +201,40 @@ SDL_Surface* ComposeText(const std::vector<TextRun>& runs, const TextRenderReque
             }
             if (cp == '\t') cp = ' ';
             builder.Add(
-                {&glyphs.Get(*face, cp), face, cp, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)});
+                {glyphs.Advance(*face, cp), face, cp, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)});
         }
     }
-    std::vector<Line> lines = builder.Finish();
-    int width = 0, height = 0;
-    for (const Line& l : lines) {
-        width = std::max(width, l.width);
-        height += l.lineSkip;
+    auto layout = std::make_shared<TextBlockLayout>();
+    layout->lines = builder.Finish();
+    layout->align = request.align;
+    for (const Line& l : layout->lines) {
+        layout->width = std::max(layout->width, l.width);
+        layout->height += l.lineSkip;
     }
-    if (width <= 0 || height <= 0) return nullptr;
+    if (layout->width <= 0 || layout->height <= 0) return nullptr;
+    return layout;
+}
 
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) return nullptr;
-    SDL_memset(out->pixels, 0, std::size_t(out->pitch) * std::size_t(out->h));
+int LayoutWidth(const TextBlockLayout& layout) {
+    return layout.width;
+}
+
+int LayoutHeight(const TextBlockLayout& layout) {
+    return layout.height;
+}
+
+void PaintText(const TextBlockLayout& layout, SDL_Surface& out) {
     int top = 0;
-    for (const Line& l : lines) {
-        const int slack = width - l.width;
-        const int offset = request.align == TextAlign::Left     ? 0
-                           : request.align == TextAlign::Center ? slack / 2
-                                                                : slack;
+    for (const Line& l : layout.lines) {
+        const int slack = layout.width - l.width;
+        const int offset = layout.align == TextAlign::Left     ? 0
+                           : layout.align == TextAlign::Center ? slack / 2
+                                                               : slack;
         const int baseline = top + l.ascent;
         for (const PlacedGlyph& g : l.glyphs)
-            Blend(out, g, offset + g.x, baseline - g.face->ascent);
+            Blend(&out, g, offset + g.x, baseline - g.face->ascent);
         top += l.lineSkip;
     }
-    return out;
 }
 
 } // namespace bb::internal

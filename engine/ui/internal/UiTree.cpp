@@ -16,7 +16,6 @@ namespace {
 struct UiKey {
     std::uint64_t structure = 0, canvases = 0, graphics = 0, selectables = 0;
     std::vector<int> rootOrders;
-    bool operator==(const UiKey&) const = default;
 };
 
 struct UiCache {
@@ -70,19 +69,28 @@ void Visit(SceneObject& object, const Canvas* root, const Canvas* nearest, UiFra
         Visit(*child, root, nearest, out);
 }
 
+// Compared in place (asked several times a frame, so no key is built for the asking). The lists'
+// versions first: while they are unchanged the cached roots still live, and only then may their
+// sorting orders be read (a destroyed canvas has left its list, so its version moved on).
+bool StillCurrent(Engine& engine, const UiCache& cache) {
+    const UiKey& key = cache.key;
+    if (!cache.built || key.structure != engine.structureVersion() ||
+        key.canvases != LiveList<Canvas>::Of(engine).version() ||
+        key.graphics != LiveList<Graphic>::Of(engine).version() ||
+        key.selectables != LiveList<Selectable>::Of(engine).version())
+        return false;
+    const std::vector<Canvas*>& roots = cache.frame.roots;
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        if (roots[i]->sortingOrder != key.rootOrders[i]) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 const UiFrame& CurrentUi(Engine& engine) {
     UiCache& cache = engine.Slot<UiCache>();
-    // The lists' versions first: while they are unchanged the cached roots still live, and only
-    // then may their sorting orders be read (a destroyed canvas has left its list, so its version
-    // moved on).
-    UiKey key = KeyOf(engine, {});
-    key.rootOrders = cache.key.rootOrders;
-    if (cache.built && key == cache.key) {
-        key = KeyOf(engine, cache.frame.roots);
-        if (key == cache.key) return cache.frame;
-    }
+    if (StillCurrent(engine, cache)) return cache.frame;
     UiFrame& frame = cache.frame;
     frame = UiFrame{};
     frame.roots = FindRoots(engine);

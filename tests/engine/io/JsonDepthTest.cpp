@@ -33,6 +33,10 @@ TEST(JsonDepth, TextNestedDeeperThanTheCapIsNotValidJsonAndSaysWhere) {
         {objects, "f.json: not valid JSON (nested deeper than 512 levels at line 1, column 2561)"},
         // Brackets in strings are text, escaped quotes included.
         {"[\"" + Nested(1000) + "\\\"" + Nested(1000) + "\"]", ""},
+        // An even run of backslashes ends the string at the quote after it, an odd run does not.
+        {R"(["a\\",)" + Nested(600) + "]",
+         "f.json: not valid JSON (nested deeper than 512 levels at line 1, column 519)"},
+        {R"(["a\\\")" + Nested(600) + R"("])", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));

@@ -128,4 +128,43 @@ TEST_F(RenderWorld, AGeneratorMakesItsTextureOnFirstRequestAndAgainAfterAClear) 
     EXPECT_NE(std::find(names.begin(), names.end(), "Checker"), names.end());
 }
 
+TEST(PaintedTexture, PaintsOnceAtTheFirstTouchOfItsPixelsAndNotWhenReplacedFirst) {
+    int painted = 0;
+    const Color red{1, 0, 0, 1};
+    auto make = [&] {
+        return Texture::CreatePainted(3, 2, "painted", [&painted, red](Texture& t) {
+            ++painted;
+            t.SetPixel(2, 1, red);
+        });
+    };
+    const auto t = make();
+    EXPECT_EQ(painted, 0) << "made, not painted";
+    EXPECT_EQ(t->width(), 3);
+    EXPECT_EQ(t->GetPixel32(2, 1), Texture::Pack(red)) << "a read paints first";
+    EXPECT_EQ(t->pixels()[5], Texture::Pack(red));
+    EXPECT_EQ(painted, 1) << "once";
+
+    const auto written = make();
+    written->SetPixel(0, 0, red);
+    EXPECT_EQ(written->GetPixel32(2, 1), Texture::Pack(red)) << "a write lands on the painted picture";
+    EXPECT_EQ(written->GetPixel32(0, 0), Texture::Pack(red));
+    EXPECT_EQ(painted, 2);
+
+    const std::shared_ptr<const Texture> uploaded = make();
+    EXPECT_EQ(uploaded->pixels()[5], Texture::Pack(red)) << "the device's read paints too";
+    EXPECT_EQ(painted, 3);
+
+    const auto filled = make(), resized = make();
+    filled->Fill({0, 0, 1, 1});
+    resized->Resize(4, 4);
+    EXPECT_EQ(filled->GetPixel32(2, 1), Texture::Pack({0, 0, 1, 1}));
+    EXPECT_EQ(resized->GetPixel32(2, 1), 0u);
+    EXPECT_EQ(painted, 3) << "a picture replaced before it was seen is never painted";
+
+    TextureLibrary::Clear();
+    const auto builtin = TextureLibrary::Get("Checker");
+    EXPECT_EQ(builtin->GetPixel32(0, 0), Texture::Pack(Color::Hex(0x1A1F2A))) << "built-ins paint as before";
+    EXPECT_EQ(builtin->GetPixel32(8, 0), Texture::Pack(Color::Hex(0x262C3A)));
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/TextTranslator.h"
 
 #include <cstdint>
+#include <vector>
 
 using namespace bb;
 using bb::test::UiFixture;
@@ -31,6 +32,16 @@ Ink InkOf(const SDL_Surface& s) {
         }
     }
     return ink;
+}
+
+std::vector<std::uint32_t> PixelsOf(const SDL_Surface& s) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < s.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch);
+        pixels.insert(pixels.end(), row, row + s.w);
+    }
+    return pixels;
 }
 
 class TextRendering : public UiFixture {
@@ -96,6 +107,25 @@ TEST_F(TextRendering, LinesWrapAtTheWidthAndBreakAtNewlines) {
     EXPECT_GE(marked->h, 2 * single->h - 4);
 }
 
+TEST_F(TextRendering, ASizedBlockIsPaintedWhenItsPixelsAreFirstNeededAndOnlyThen) {
+    TextRenderer::ClearCache();
+    const TextRenderRequest request = Request("先量后画<color=red>字</color>");
+    const auto sized = TextRenderer::RenderSized(request);
+    ASSERT_TRUE(sized);
+    EXPECT_GT(sized->w, 0);
+    EXPECT_EQ(InkOf(*sized).pixels, 0) << "laid out and sized, not painted";
+    const auto rendered = TextRenderer::Render(request);
+    EXPECT_EQ(rendered, sized) << "one block for the request, painted now";
+    const Ink ink = InkOf(*rendered);
+    EXPECT_GT(ink.pixels, 100);
+    EXPECT_TRUE(ink.red);
+    const std::vector<std::uint32_t> painted = PixelsOf(*rendered);
+    TextRenderer::EnsurePainted(rendered);
+    EXPECT_EQ(PixelsOf(*rendered), painted) << "painted once";
+    TextRenderer::ClearCache();
+    EXPECT_EQ(PixelsOf(*TextRenderer::Render(request)), painted) << "the glyphs already cached paint alike";
+}
+
 TEST_F(TextRendering, TheWidgetDrawsItsBlockAlignedInItsRectangle) {
     SceneObject* o = Widget("line", {100, 100, 300, 60});
     auto* text = o->AddComponent<Text>();
@@ -126,6 +156,15 @@ TEST_F(TextRendering, TheWidgetDrawsItsBlockAlignedInItsRectangle) {
     events->CollectDrawCommands(engine, commands);
     EXPECT_NE(commands[0].surface.get(), first);
     EXPECT_GT(commands[0].rect.width, firstWidth);
+
+    // So does a change of style alone, the text staying.
+    const SDL_Surface* longer = commands[0].surface.get();
+    const float longerHeight = commands[0].rect.height;
+    text->fontSize = 30;
+    commands.clear();
+    events->CollectDrawCommands(engine, commands);
+    EXPECT_NE(commands[0].surface.get(), longer);
+    EXPECT_GT(commands[0].rect.height, longerHeight);
 }
 
 TEST(FontLocatorTest, FindsTheChineseFont) {
