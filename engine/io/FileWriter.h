@@ -47,8 +47,12 @@ public:
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
 
-    // Queues `bytes` to replace the file at `path`; returns at once.
+    // Queues `bytes` to replace the file at `path`; returns at once. Bytes equal to the file's last
+    // written or remembered content are skipped at once, with no thread started for them.
     void Write(const std::filesystem::path& path, std::string bytes);
+    // `path` was just read and holds `bytes` (flush it before the read): an unchanged file written
+    // back, as the options are at every quit, is then skipped. Ignored while a write of it waits.
+    void Remember(const std::filesystem::path& path, std::string bytes);
     // Waits until every request so far is written, then reports them all.
     void Flush();
     // Waits until the requests for `path` are written and reports them: a read after this sees the

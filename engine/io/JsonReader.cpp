@@ -3,6 +3,8 @@
 #include "engine/io/AtomicFile.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <fmt/format.h>
 
 namespace bb {
@@ -150,11 +152,40 @@ std::string JsonSyntaxReason(const std::exception& error) {
     return what;
 }
 
-std::string FindTooDeepJson(std::string_view text) {
+namespace {
+
+// The characters the depth scan stops at: a quote, a backslash and the four brackets. Every other
+// byte is skipped in a tight loop (a scene file is read at every start).
+constexpr std::array<bool, 256> kJsonStops = [] {
+    std::array<bool, 256> stops{};
+    for (const unsigned char c : {'"', '\\', '[', ']', '{', '}'})
+        stops[c] = true;
+    return stops;
+}();
+
+// Opening brackets in `text`, strings included: an upper bound of its depth.
+std::size_t CountOpeners(std::string_view text) {
+    std::size_t count = 0;
+    for (const char opener : {'[', '{'}) {
+        const char* at = text.data();
+        const char* const end = text.data() + text.size();
+        while ((at = static_cast<const char*>(std::memchr(at, opener, static_cast<std::size_t>(end - at))))) {
+            ++count;
+            ++at;
+        }
+    }
+    return count;
+}
+
+// The offset of the first bracket deeper than kMaxJsonDepth, or npos.
+std::size_t FirstTooDeep(std::string_view text) {
     int depth = 0;
     bool inString = false;
-    std::size_t line = 1, lineStart = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        while (i < n && !kJsonStops[static_cast<unsigned char>(text[i])])
+            ++i;
+        if (i == n) break;
         const char c = text[i];
         if (inString) {
             if (c == '\\') {
@@ -162,20 +193,46 @@ std::string FindTooDeepJson(std::string_view text) {
             } else if (c == '"') {
                 inString = false;
             }
-            continue;
-        }
-        if (c == '\n') {
-            ++line;
-            lineStart = i + 1;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
-            if (++depth > kMaxJsonDepth) return fmt::format("line {}, column {}", line, i - lineStart + 1);
+            if (++depth > kMaxJsonDepth) return i;
         } else if (c == ']' || c == '}') {
             --depth;
         }
     }
-    return {};
+    return std::string_view::npos;
+}
+
+// "line L, column C" of `offset`, counting the line breaks outside strings.
+std::string Where(std::string_view text, std::size_t offset) {
+    bool inString = false;
+    std::size_t line = 1, lineStart = 0;
+    for (std::size_t i = 0; i < offset; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '\n') {
+            ++line;
+            lineStart = i + 1;
+        } else if (c == '"') {
+            inString = true;
+        }
+    }
+    return fmt::format("line {}, column {}", line, offset - lineStart + 1);
+}
+
+} // namespace
+
+std::string FindTooDeepJson(std::string_view text) {
+    // Most files hold fewer brackets than the cap: they cannot nest deeper than it.
+    if (CountOpeners(text) <= static_cast<std::size_t>(kMaxJsonDepth)) return {};
+    const std::size_t deep = FirstTooDeep(text);
+    return deep == std::string_view::npos ? std::string{} : Where(text, deep);
 }
 
 template <class J> ReadStatus ParseJson(std::string_view text, const std::string& file, J& out) {
