@@ -7,7 +7,8 @@
 //   waiting, so a busy disk writes only the newest content.
 // - Each write is WriteFileAtomic's: after a kill at any moment a file holds its old or its new
 //   complete content. A kill loses only the requests still waiting.
-// - A request whose bytes equal what this writer last wrote to that file is skipped.
+// - A request whose bytes equal what this writer last wrote to that file, or what it was told the
+//   file held when read (Remember), is skipped.
 // - A failed write logs an error naming the file and the reason, on the main thread only. Reports
 //   are due at the start of frame N + reportLagFrames for a request made in frame N (or at a flush
 //   of its file, if sooner). Deterministic, a due report waits for its write and every request is
