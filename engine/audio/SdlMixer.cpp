@@ -12,6 +12,7 @@ namespace bb {
 
 namespace {
 constexpr int kFirstChannels = 32;
+constexpr int kBufferFrames = 512;
 constexpr VoiceId kChannelBits = 16;
 
 int MixVolume(float volume) {
@@ -24,9 +25,10 @@ std::unique_ptr<SdlMixer> SdlMixer::Open(std::string& error) {
         error = SDL_GetError();
         return nullptr;
     }
-    // No allowed changes: SDL converts to the device's format, so our chunks always match.
-    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, 1024, nullptr, 0) !=
-        0) {
+    // No allowed changes: SDL converts to the device's format, so our chunks always match. The
+    // buffer is 512 frames (12 ms): closing the device waits for two buffers to drain, at every quit.
+    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, kBufferFrames,
+                            nullptr, 0) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

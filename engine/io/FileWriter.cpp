@@ -57,11 +57,15 @@ FileWriter::~FileWriter() {
 void FileWriter::Write(const fs::path& path, std::string bytes) {
     MainThreadTimer timer(m_mainSeconds);
     std::unique_lock lock(m_mutex);
-    if (!m_thread.joinable()) StartThread();
     const std::string key = path.string();
     File& file = m_files[key];
-    const std::uint64_t sequence = ++m_sequence;
     ++m_stats.requested;
+    if (Idle(file) && file.lastWritten == bytes) {
+        ++m_stats.skipped; // nothing to write and nothing to report
+        return;
+    }
+    if (!m_thread.joinable()) StartThread();
+    const std::uint64_t sequence = ++m_sequence;
     if (!m_config.deterministic && !file.waiting.empty()) {
         // The older content is never written; its place in the order is the newer one's.
         Job& job = file.waiting.back();
@@ -75,6 +79,12 @@ void FileWriter::Write(const fs::path& path, std::string bytes) {
     m_requests.push_back(Request{sequence, m_frame, key, false, {}});
     lock.unlock();
     m_work.notify_one();
+}
+
+void FileWriter::Remember(const fs::path& path, std::string bytes) {
+    std::lock_guard lock(m_mutex);
+    File& file = m_files[path.string()];
+    if (Idle(file)) file.lastWritten = std::move(bytes);
 }
 
 void FileWriter::Flush() {

@@ -7,7 +7,8 @@
 //   waiting, so a busy disk writes only the newest content.
 // - Each write is WriteFileAtomic's: after a kill at any moment a file holds its old or its new
 //   complete content. A kill loses only the requests still waiting.
-// - A request whose bytes equal what this writer last wrote to that file is skipped.
+// - A request whose bytes equal what this writer last wrote to that file, or what it was told the
+//   file held when read (Remember), is skipped.
 // - A failed write logs an error naming the file and the reason, on the main thread only. Reports
 //   are due at the start of frame N + reportLagFrames for a request made in frame N (or at a flush
 //   of its file, if sooner). Deterministic, a due report waits for its write and every request is
@@ -47,8 +48,12 @@ public:
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
 
-    // Queues `bytes` to replace the file at `path`; returns at once.
+    // Queues `bytes` to replace the file at `path`; returns at once. Bytes equal to the file's last
+    // written or remembered content are skipped at once, with no thread started for them.
     void Write(const std::filesystem::path& path, std::string bytes);
+    // `path` was just read and holds `bytes` (flush it before the read): an unchanged file written
+    // back, as the options are at every quit, is then skipped. Ignored while a write of it waits.
+    void Remember(const std::filesystem::path& path, std::string bytes);
     // Waits until every request so far is written, then reports them all.
     void Flush();
     // Waits until the requests for `path` are written and reports them: a read after this sees the

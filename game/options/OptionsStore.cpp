@@ -75,7 +75,11 @@ void OptionsStore::ReadFile() {
     const bb::ReadStatus damage = OptionsFile::Read(*text, m_file.filename().string(), Options(), warnings);
     for (const std::string& w : warnings)
         bb::Log::Warning("Options file {}", w);
-    if (damage) return;
+    if (damage) {
+        // The quit writes the options back: an unchanged file costs no durable write then.
+        engine().files().Remember(m_file, std::move(*text));
+        return;
+    }
     Options() = GameOptions{};
     std::string moveError;
     const fs::path aside = bb::MoveAside(m_file, &moveError);

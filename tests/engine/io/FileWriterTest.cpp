@@ -235,6 +235,30 @@ TEST_F(FileWriterTest, ContentEqualToTheFilesLastWrittenContentIsSkipped) {
     EXPECT_EQ(ReadText(temp / "a"), "x");
 }
 
+TEST_F(FileWriterTest, ARememberedContentIsSkippedUnlessAWriteOfTheFileWaits) {
+    FileWriter writer(Config());
+    writer.Remember(temp / "a", "read");
+    writer.Write(temp / "a", "read"); // written back unchanged
+    writer.Flush();
+    EXPECT_TRUE(disk.writes().empty());
+    writer.Write(temp / "a", "changed");
+    writer.Flush();
+    EXPECT_EQ(disk.writes().size(), 1u);
+
+    // A file with a write under way holds neither content for sure: the remembered one is dropped.
+    disk.Hold();
+    writer.Write(temp / "b", "new");
+    disk.WaitForStarted(2);
+    writer.Remember(temp / "b", "old");
+    disk.Release();
+    writer.Flush();
+    writer.Write(temp / "b", "old");
+    writer.Flush();
+    EXPECT_EQ(disk.writes().size(), 3u);
+    EXPECT_EQ(ReadText(temp / "b"), "old");
+    EXPECT_EQ(writer.stats().skipped, 1u);
+}
+
 // ---- forgetting --------------------------------------------------------------------------------
 
 TEST_F(FileWriterTest, ForgetFinishesTheWriteUnderWayDropsTheWaitingOneAndTheLastContent) {

@@ -31,6 +31,16 @@ TEST(JsonDepth, TextNestedDeeperThanTheCapIsNotValidJsonAndSaysWhere) {
         {"{\"k\":\n" + Nested(100000),
          "f.json: not valid JSON (nested deeper than 512 levels at line 2, column 512)"},
         {objects, "f.json: not valid JSON (nested deeper than 512 levels at line 1, column 2561)"},
+        // Many brackets side by side are shallow.
+        {"[" +
+             [] {
+                 std::string s;
+                 for (int i = 0; i < 2000; ++i)
+                     s += "{\"a\":[1]},";
+                 return s;
+             }() +
+             "{}]",
+         ""},
         // Brackets in strings are text, escaped quotes included.
         {"[\"" + Nested(1000) + "\\\"" + Nested(1000) + "\"]", ""},
         // An even run of backslashes ends the string at the quote after it, an odd run does not.

@@ -75,6 +75,9 @@ TEST_F(OptionsPageTest, AChangeIsWrittenAndReadAtTheNextStart) {
     input->Inject({bb::InputEventType::KeyDown, "w"});
     Step();
     EXPECT_TRUE(bb::Input::GetButtonDown("Jump")) << "the rebinding is applied at start";
+    engine->Quit();
+    EXPECT_EQ(engine->files().stats().written, 0u) << "the unchanged options are not written back at quit";
+    EXPECT_GE(engine->files().stats().skipped, 1u);
 }
 
 TEST_F(OptionsPageTest, ADamagedFileIsKeptAsideAndTheDefaultsUsed) {
