@@ -91,5 +91,8 @@ std::size_t PhysicsSystem::colliderCount() const {
 std::size_t PhysicsSystem::contactPairCount() const {
     return m_world->contactPairCount();
 }
+std::size_t PhysicsSystem::worldBodyCount() const {
+    return m_world->worldBodyCount();
+}
 
 } // namespace bb

@@ -223,21 +223,25 @@ void PhysicsWorld::RemoveCollider(BoxCollider2D& c) {
 void PhysicsWorld::Attach(ColliderSlot& slot, RigidBody2D* skip) {
     BoxCollider2D& c = *slot.c;
     RigidBody2D* rb = NearestBody(c.object(), skip);
+    const Affine m = c.transform().localToWorld();
     b2Body* body = nullptr;
     b2Transform pose;
     if (rb) {
         body = rb->m_body;
         pose = PoseOf(rb->transform());
-    } else {
-        pose = PoseOf(c.transform());
+    } else if (slot.moving) {
+        pose = PoseOf(c.transform(), m);
         b2BodyDef def;
         def.type = b2_staticBody;
         def.position = pose.p;
         def.angle = pose.q.GetAngle();
         body = slot.ownBody = m_world.CreateBody(&def);
+    } else {
+        pose.SetIdentity();
+        body = JoinShared(slot);
     }
     slot.layer = c.object().layer();
-    slot.geometry = ComputeBoxGeometry(c.transform(), c.m_size, c.m_offset, pose);
+    slot.geometry = ComputeBoxGeometry(m, c.m_size, c.m_offset, pose);
     b2PolygonShape shape;
     slot.geometry.ApplyTo(shape);
     b2FixtureDef fd;
@@ -259,11 +263,48 @@ void PhysicsWorld::Detach(ColliderSlot& slot) {
         m_world.DestroyBody(slot.ownBody);
     } else if (slot.fixture) {
         slot.fixture->GetBody()->DestroyFixture(slot.fixture);
+        if (slot.shared >= 0) --m_shared[static_cast<std::size_t>(slot.shared)].count;
         if (c.m_attached) c.m_attached->ApplyMass();
     }
     slot.ownBody = nullptr;
     slot.fixture = nullptr;
+    slot.shared = -1;
     c.m_attached = nullptr;
+}
+
+b2Body* PhysicsWorld::JoinShared(ColliderSlot& slot) {
+    if (m_sharedHint >= m_shared.size() || m_shared[m_sharedHint].count >= kPerSharedBody) {
+        m_sharedHint = 0;
+        while (m_sharedHint < m_shared.size() && m_shared[m_sharedHint].count >= kPerSharedBody)
+            ++m_sharedHint;
+        if (m_sharedHint == m_shared.size()) {
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            m_shared.push_back({m_world.CreateBody(&def), 0});
+        }
+    }
+    SharedBody& shared = m_shared[m_sharedHint];
+    ++shared.count;
+    slot.shared = static_cast<int>(m_sharedHint);
+    return shared.body;
+}
+
+void PhysicsWorld::ReplaceShared(ColliderSlot& slot) {
+    slot.streak = slot.changedAt != 0 && slot.changedAt + 1 >= m_syncs ? slot.streak + 1 : 1;
+    slot.changedAt = m_syncs;
+    // Its contacts end here and begin again in the next step, which cancels out (ContactTracker).
+    Detach(slot);
+    slot.moving = slot.streak >= kMovingSyncs;
+    Attach(slot);
+}
+
+b2Transform PhysicsWorld::BodyPoseOf(const ColliderSlot& slot, const Affine& localToWorld) const {
+    const BoxCollider2D& c = *slot.c;
+    if (c.m_attached) return PoseOf(c.m_attached->transform());
+    if (slot.ownBody) return PoseOf(c.transform(), localToWorld);
+    b2Transform identity;
+    identity.SetIdentity();
+    return identity;
 }
 
 void PhysicsWorld::RefreshCollider(BoxCollider2D& c) {
@@ -271,12 +312,17 @@ void PhysicsWorld::RefreshCollider(BoxCollider2D& c) {
     ColliderSlot& slot = m_colliders[c.m_slot];
     if (!slot.fixture) return;
     slot.fixture->SetFriction(c.m_friction);
-    const b2Transform pose = PoseOf(c.m_attached ? c.m_attached->transform() : c.transform());
-    const BoxGeometry g = ComputeBoxGeometry(c.transform(), c.m_size, c.m_offset, pose);
+    const Affine m = c.transform().localToWorld();
+    const BoxGeometry g = ComputeBoxGeometry(m, c.m_size, c.m_offset, BodyPoseOf(slot, m));
     if (!g.NearlyEquals(slot.geometry)) Reshape(slot, g);
 }
 
 void PhysicsWorld::Reshape(ColliderSlot& slot, const BoxGeometry& g) {
+    // Moving a shared body's broad-phase boxes would move all of its fixtures'.
+    if (slot.shared >= 0) {
+        ReplaceShared(slot);
+        return;
+    }
     // In place, so the contacts it has stay (no exit and enter when a character grows).
     slot.geometry = g;
     g.ApplyTo(*static_cast<b2PolygonShape*>(slot.fixture->GetShape()));
@@ -299,6 +345,7 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::Sync(float dt) {
+    ++m_syncs;
     SyncBodies(dt);
     SyncColliders();
 }
@@ -374,14 +421,10 @@ void PhysicsWorld::SyncCollider(ColliderSlot& s) {
         return;
     }
     if (change != TransformWatch::Change::None) {
-        b2Transform pose;
-        if (s.ownBody) {
-            pose = PoseOf(c.transform());
-            if (!SamePose(*s.ownBody, pose)) s.ownBody->SetTransform(pose.p, pose.q.GetAngle());
-        } else {
-            pose = PoseOf(c.m_attached->transform());
-        }
-        const BoxGeometry g = ComputeBoxGeometry(c.transform(), c.m_size, c.m_offset, pose);
+        const Affine m = c.transform().localToWorld();
+        const b2Transform pose = BodyPoseOf(s, m);
+        if (s.ownBody && !SamePose(*s.ownBody, pose)) s.ownBody->SetTransform(pose.p, pose.q.GetAngle());
+        const BoxGeometry g = ComputeBoxGeometry(m, c.m_size, c.m_offset, pose);
         if (!g.NearlyEquals(s.geometry)) Reshape(s, g);
         s.watch.Reset(c.object());
     }

@@ -73,6 +73,7 @@ public:
     std::size_t bodyCount() const { return m_bodies.size(); }
     std::size_t colliderCount() const { return m_colliders.size(); }
     std::size_t contactPairCount() const { return m_tracker.pairCount(); }
+    std::size_t worldBodyCount() const { return static_cast<std::size_t>(m_world.GetBodyCount()); }
 
 private:
     struct BodySlot {
@@ -82,14 +83,30 @@ private:
         b2Vec2 before{0, 0};    // pose before the step, to skip write-backs of bodies at rest
         float angleBefore = 0;
     };
+    // A collider without a rigid body is a fixture of a shared static body, its shape placed in
+    // world space; a move or a change of shape makes its fixture anew. One that keeps moving (in
+    // kMovingSyncs syncs in a row) takes a static body of its own that follows its transform.
+    // Box2D's step walks every body, so colliders that stay put (most of a level, placed once
+    // when it loads) cost it one body per kPerSharedBody of them.
     struct ColliderSlot {
         BoxCollider2D* c = nullptr;
         b2Fixture* fixture = nullptr;
-        b2Body* ownBody = nullptr; // the static body of a collider without a rigid body
+        b2Body* ownBody = nullptr;   // the static body of a moving collider
+        int shared = -1;             // its shared body, an index into m_shared
+        bool moving = false;         // it has its own body
+        std::uint32_t changedAt = 0; // the sync that last made its shared fixture anew
+        int streak = 0;              // syncs in a row that did so
         TransformWatch watch;
         int layer = 0;
         BoxGeometry geometry;
     };
+    struct SharedBody {
+        b2Body* body = nullptr;
+        int count = 0;
+    };
+    // Small enough that destroying a fixture (Box2D searches its body's fixture list) stays cheap.
+    static constexpr int kPerSharedBody = 32;
+    static constexpr int kMovingSyncs = 3;
 
     // The nearest body in the world on `object` or a parent, or nullptr.
     static RigidBody2D* NearestBody(const SceneObject& object, const RigidBody2D* skip = nullptr);
@@ -98,6 +115,13 @@ private:
     bool Touching(const BoxCollider2D& a, const BoxCollider2D& b, bool trigger) const;
     void Attach(ColliderSlot& slot, RigidBody2D* skip = nullptr);
     void Detach(ColliderSlot& slot);
+    // A shared static body with room for one more fixture; records it in `slot`.
+    b2Body* JoinShared(ColliderSlot& slot);
+    // Makes a shared collider's fixture anew where its transform and size now put it, or gives it a
+    // static body of its own if it keeps moving.
+    void ReplaceShared(ColliderSlot& slot);
+    // The pose of the body the slot's shape is placed on (of its transform, for its own body).
+    b2Transform BodyPoseOf(const ColliderSlot& slot, const Affine& localToWorld) const;
     void Reshape(ColliderSlot& slot, const BoxGeometry& g);
     void SyncBodies(float dt);
     // Brings a body to where its transform went: kinematic bodies by velocity over `dt`.
@@ -113,7 +137,10 @@ private:
     PhysicsSettings m_settings;
     std::vector<BodySlot> m_bodies;
     std::vector<ColliderSlot> m_colliders;
-    Engine* m_engine = nullptr; // the one bound; its moved objects drive the collider sync
+    std::vector<SharedBody> m_shared; // kept while the world lives, emptied or not
+    std::size_t m_sharedHint = 0;     // the shared body new fixtures go to first
+    std::uint32_t m_syncs = 0;        // syncs so far
+    Engine* m_engine = nullptr;       // the one bound; its moved objects drive the collider sync
     bool m_followingMoves = false;
     std::vector<SceneObject*> m_moved;
     bool m_bound = false;
