@@ -56,6 +56,7 @@ bool PhysicsSystem::Simulate(float dt) {
 
 void PhysicsSystem::SyncTransforms() {
     m_world->Sync(0);
+    m_world->CatchUp();
 }
 
 Vec2 PhysicsSystem::gravity() const {

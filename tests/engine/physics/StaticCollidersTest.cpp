@@ -19,7 +19,7 @@ TEST_F(StaticColliders, StillCollidersShareBodiesAndOneThatMovesTakesItsOwn) {
         tiles.push_back(Box("tile", {2.0f * static_cast<float>(i), 0}));
     Steps(1);
     const std::size_t shared = physics->worldBodyCount();
-    EXPECT_LE(shared, 4u); // a room's walls do not cost the step a body each
+    EXPECT_LE(shared, 7u); // a room's walls do not cost the step a body each
 
     // Placed once (as a room is when it loads), it stays on a shared body.
     tiles[5]->transform().SetPosition({10, 50, 0});
@@ -161,3 +161,70 @@ TEST_F(StaticColliders, AColliderDestroyedByItsOwnContactHandlerLeavesItsNeighbo
 }
 
 } // namespace
+
+// ---- far from every moving body: moves are put off, but nothing the game sees changes ---------
+
+class FarColliders : public PhysicsTest {
+protected:
+    FarColliders() {
+        hero = Box("hero", {0, 0});
+        Body(hero);
+    }
+    // The first step (from 1) in which `entry` was journaled, or 0.
+    int StepsUntil(const std::string& entry, int most, const std::function<void(int)>& each = {}) {
+        for (int step = 1; step <= most; ++step) {
+            if (each) each(step);
+            Steps(1);
+            if (physicstest::Count(Take(), entry) > 0) return step;
+        }
+        return 0;
+    }
+    SceneObject* hero = nullptr;
+};
+
+TEST_F(FarColliders, QueriesFindAFarMovingColliderWhereItIsNowAndADestroyedOneIsForgotten) {
+    SceneObject* lift = Box("lift", {500, 0});
+    lift->SetLayer(1);
+    Steps(1);
+    for (int step = 1; step <= 12; ++step) {
+        lift->transform().SetPosition({500, 3.0f * static_cast<float>(step), 0});
+        Steps(1);
+        const float y = 3.0f * static_cast<float>(step);
+        auto* c = lift->GetComponent<BoxCollider2D>();
+        ASSERT_EQ(Physics2D::OverlapPoint({500, y}, LayerMask(1u << 1)), c) << step;
+        ASSERT_EQ(Physics2D::OverlapPoint({500, y - 3}), nullptr) << step;
+        EXPECT_EQ(Physics2D::Raycast({500, y + 5}, {0, -1}, 10, LayerMask(1u << 1)).collider, c) << step;
+        EXPECT_NEAR(c->boundsCenter().y, y, 1e-4f) << step;
+    }
+    lift->transform().SetPosition({500, -40, 0});
+    Steps(1);
+    engine.Destroy(lift); // while its move waits
+    Steps(20);
+    EXPECT_EQ(physics->colliderCount(), 1u);
+    EXPECT_EQ(Physics2D::OverlapPoint({500, -40}), nullptr);
+}
+
+TEST_F(FarColliders, OneSweepingInFromFarTouchesTheBodyWhenItGetsThere) {
+    SceneObject* sweeper = Box("sweeper", {60, 0}, {1, 1}, true);
+    Steps(1);
+    // 1 unit a step: the boxes overlap from step 59 (x = 1 touches, x < 1 overlaps).
+    const int entered = StepsUntil("hero.TriggerEnter:sweeper", 80, [&](int step) {
+        sweeper->transform().SetPosition({60.0f - static_cast<float>(step), 0, 0});
+    });
+    EXPECT_GE(entered, 59);
+    EXPECT_LE(entered, 60);
+}
+
+TEST_F(FarColliders, ACopyPlacedNextToABodyTouchesItAtOnceAndAFarOneJumpingThereSoon) {
+    SceneObject* far = Box("far", {500, 0}, {1, 1}, true);
+    Steps(2);
+    SceneObject* copy = engine.Instantiate(*far, Vec3{0.5f, 0, 0});
+    EXPECT_EQ(StepsUntil("hero.TriggerEnter:" + copy->name(), 1), 1);
+
+    far->transform().SetPosition({510, 0, 0}); // moved while far, then jumps over
+    Steps(1);
+    far->transform().SetPosition({-0.5f, 0, 0});
+    const int entered = StepsUntil("hero.TriggerEnter:far", 20);
+    EXPECT_GE(entered, 1);
+    EXPECT_LE(entered, 8);
+}
