@@ -117,11 +117,13 @@ private:
     static constexpr int kMovingChanges = 3;
     // A static collider that moves while its box is farther than kFarDistance from every moving
     // body's is left where it was, and brought up to date by the next query on its layer, a body
-    // coming into or jumping in the world, and at the latest after kCatchUpSyncs syncs. What the
+    // coming into or jumping in the world, and at the latest after kCatchUpSyncs syncs. Between
+    // two catch-ups a body travels less than the margin (Box2D caps a step's travel), so what the
     // game sees is the same; only a far collider jumping next to a body touches it late (at most
     // kCatchUpSyncs steps).
     static constexpr float kFarDistance = 32.0f;
     static constexpr std::uint32_t kCatchUpSyncs = 8;
+    static_assert(kCatchUpSyncs * b2_maxTranslation <= kFarDistance / 2);
 
     // The nearest body in the world on `object` or a parent, or nullptr.
     static RigidBody2D* NearestBody(const SceneObject& object, const RigidBody2D* skip = nullptr);
