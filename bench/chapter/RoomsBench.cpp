@@ -5,6 +5,7 @@
 //   RoomsFarOrInactive/copies/active   ratio = median frame with copies / median frame without
 //                                      (9 copies: ten times the rooms' components; target <= 1.1)
 //   per_room_us                        (median with - median without) / rooms added (target <= 0.3)
+#include "engine/physics/PhysicsSystem.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "support/HeadlessGame.h"
 
@@ -92,6 +93,8 @@ void RoomsFarOrInactive(benchmark::State& state) {
     state.counters["rooms_added"] = rooms;
     state.counters["per_room_us"] = rooms > 0 ? (b - a) / rooms : 0;
     state.counters["objects"] = static_cast<double>(loaded->engine.objects().size());
+    if (const auto* physics = loaded->engine.GetSystem<bb::PhysicsSystem>())
+        state.counters["world_bodies"] = static_cast<double>(physics->worldBodyCount());
     loaded->engine.Quit();
     plain->engine.Quit();
 }

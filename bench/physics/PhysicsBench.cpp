@@ -1,7 +1,9 @@
 // One room of a platformer: 400 static boxes, 5 dynamic walkers, 20 triggers and 10 ray casts per
 // step. Prices our fixed step (engine frame with the PhysicsSystem, components and contact
 // delivery) against a bare Box2D world holding the same bodies and casting the same rays.
-// Target: ours at most 1.3x the bare step, measured in the same run ("Ratio" below).
+// Target: ours at most 1.3x the bare step, measured in the same run ("Ratio" below). The bare world
+// gives each static box a body; ours puts the boxes that stay put on a few shared bodies, so it can
+// come in under the bare step.
 
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"

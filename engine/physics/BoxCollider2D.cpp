@@ -81,18 +81,18 @@ bool WorldBounds(const b2Fixture* f, b2Vec2& lo, b2Vec2& hi) {
 
 Vec2 BoxCollider2D::boundsCenter() const {
     b2Vec2 lo, hi;
-    if (m_slot < 0 || !WorldBounds(m_system->m_world->FixtureOf(*this), lo, hi)) return {};
+    if (m_slot < 0 || !WorldBounds(m_system->m_world->CurrentFixtureOf(*this), lo, hi)) return {};
     return internal::FromB2(0.5f * (lo + hi));
 }
 
 Vec2 BoxCollider2D::boundsSize() const {
     b2Vec2 lo, hi;
-    if (m_slot < 0 || !WorldBounds(m_system->m_world->FixtureOf(*this), lo, hi)) return {};
+    if (m_slot < 0 || !WorldBounds(m_system->m_world->CurrentFixtureOf(*this), lo, hi)) return {};
     return internal::FromB2(hi - lo);
 }
 
 bool BoxCollider2D::OverlapPoint(Vec2 point) const {
-    const b2Fixture* f = m_slot >= 0 ? m_system->m_world->FixtureOf(*this) : nullptr;
+    const b2Fixture* f = m_slot >= 0 ? m_system->m_world->CurrentFixtureOf(*this) : nullptr;
     return f && f->TestPoint(internal::ToB2(point));
 }
 

@@ -56,6 +56,7 @@ bool PhysicsSystem::Simulate(float dt) {
 
 void PhysicsSystem::SyncTransforms() {
     m_world->Sync(0);
+    m_world->CatchUp();
 }
 
 Vec2 PhysicsSystem::gravity() const {
@@ -90,6 +91,9 @@ std::size_t PhysicsSystem::colliderCount() const {
 }
 std::size_t PhysicsSystem::contactPairCount() const {
     return m_world->contactPairCount();
+}
+std::size_t PhysicsSystem::worldBodyCount() const {
+    return m_world->worldBodyCount();
 }
 
 } // namespace bb

@@ -64,6 +64,8 @@ public:
     std::size_t bodyCount() const;
     std::size_t colliderCount() const;
     std::size_t contactPairCount() const;
+    // Bodies in the underlying world, the ones colliders without a rigid body share included.
+    std::size_t worldBodyCount() const;
 
 private:
     friend class RigidBody2D;

@@ -7,7 +7,11 @@
 namespace bb::internal {
 
 b2Transform PoseOf(const Transform& transform) {
-    const Vec3 p = transform.position();
+    return PoseOf(transform, transform.localToWorld());
+}
+
+b2Transform PoseOf(const Transform& transform, const Affine& localToWorld) {
+    const Vec3 p = localToWorld.Translation();
     return b2Transform(b2Vec2(p.x, p.y), b2Rot(transform.eulerAngles().z * kDegToRad));
 }
 
@@ -18,9 +22,7 @@ bool BoxGeometry::NearlyEquals(const BoxGeometry& o) const {
            std::abs(angle - o.angle) < eps;
 }
 
-BoxGeometry ComputeBoxGeometry(const Transform& collider, Vec2 size, Vec2 offset,
-                               const b2Transform& bodyPose) {
-    const Affine m = collider.localToWorld();
+BoxGeometry ComputeBoxGeometry(const Affine& m, Vec2 size, Vec2 offset, const b2Transform& bodyPose) {
     const Vec3 c = m.TransformPoint({offset.x, offset.y, 0});
     const Vec3 ax = m.TransformVector({size.x * 0.5f, 0, 0});
     const Vec3 ay = m.TransformVector({0, size.y * 0.5f, 0});

@@ -26,6 +26,8 @@ inline BoxCollider2D* ColliderOf(const b2Fixture* f) {
 
 // The pose a body takes from a transform: world position and world rotation about z.
 b2Transform PoseOf(const Transform& transform);
+// The same, with the transform's local-to-world matrix already at hand.
+b2Transform PoseOf(const Transform& transform, const Affine& localToWorld);
 
 // A box in a body's frame. Half extents never drop below kMinHalfExtent, so a collider scaled to
 // zero stays a valid (tiny) polygon.
@@ -39,8 +41,9 @@ struct BoxGeometry {
     void ApplyTo(b2PolygonShape& shape) const { shape.SetAsBox(halfX, halfY, center, angle); }
 };
 
-// The box of `size` at `offset` in `collider`'s local space, seen from a body at `bodyPose`.
-BoxGeometry ComputeBoxGeometry(const Transform& collider, Vec2 size, Vec2 offset,
+// The box of `size` at `offset` in the collider's local space (`localToWorld` its transform's
+// matrix), seen from a body at `bodyPose`.
+BoxGeometry ComputeBoxGeometry(const Affine& localToWorld, Vec2 size, Vec2 offset,
                                const b2Transform& bodyPose);
 
 } // namespace bb::internal

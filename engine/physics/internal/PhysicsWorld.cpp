@@ -134,6 +134,7 @@ void PhysicsWorld::AddBody(RigidBody2D& rb) {
         Attach(m_colliders[c->m_slot]);
     }
     rb.ApplyMass();
+    m_bodiesJumped = true;
 }
 
 void PhysicsWorld::RemoveBody(RigidBody2D& rb) {
@@ -172,6 +173,7 @@ void PhysicsWorld::SwitchBodyType(b2Body& body, b2BodyType type) {
     m_tracker.SetHolding(true);
     body.SetType(type);
     m_tracker.SetHolding(false);
+    m_bodiesJumped = true;
     // Makes the next step look for this body's contacts before it updates them, so that the
     // contacts Box2D dropped with moving bodies come back in that same step.
     body.SetTransform(body.GetPosition(), body.GetAngle());
@@ -208,6 +210,7 @@ void PhysicsWorld::AddCollider(BoxCollider2D& c) {
 void PhysicsWorld::RemoveCollider(BoxCollider2D& c) {
     if (c.m_slot < 0 || !Unlocked()) return;
     m_tracker.Forget(c, !m_shutdown);
+    Undefer(m_colliders[c.m_slot]);
     Detach(m_colliders[c.m_slot]);
     const int index = c.m_slot;
     if (index != static_cast<int>(m_colliders.size()) - 1) {
@@ -223,21 +226,25 @@ void PhysicsWorld::RemoveCollider(BoxCollider2D& c) {
 void PhysicsWorld::Attach(ColliderSlot& slot, RigidBody2D* skip) {
     BoxCollider2D& c = *slot.c;
     RigidBody2D* rb = NearestBody(c.object(), skip);
+    const Affine m = c.transform().localToWorld();
     b2Body* body = nullptr;
     b2Transform pose;
     if (rb) {
         body = rb->m_body;
         pose = PoseOf(rb->transform());
-    } else {
-        pose = PoseOf(c.transform());
+    } else if (slot.moving) {
+        pose = PoseOf(c.transform(), m);
         b2BodyDef def;
         def.type = b2_staticBody;
         def.position = pose.p;
         def.angle = pose.q.GetAngle();
         body = slot.ownBody = m_world.CreateBody(&def);
+    } else {
+        pose.SetIdentity();
+        body = JoinShared(slot);
     }
     slot.layer = c.object().layer();
-    slot.geometry = ComputeBoxGeometry(c.transform(), c.m_size, c.m_offset, pose);
+    slot.geometry = ComputeBoxGeometry(m, c.m_size, c.m_offset, pose);
     b2PolygonShape shape;
     slot.geometry.ApplyTo(shape);
     b2FixtureDef fd;
@@ -248,6 +255,7 @@ void PhysicsWorld::Attach(ColliderSlot& slot, RigidBody2D* skip) {
     fd.filter = FilterFor(slot.layer);
     fd.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
     slot.fixture = body->CreateFixture(&fd);
+    slot.fresh = true;
     slot.watch.Reset(c.object());
     c.m_attached = rb;
     if (rb) rb->ApplyMass();
@@ -259,25 +267,72 @@ void PhysicsWorld::Detach(ColliderSlot& slot) {
         m_world.DestroyBody(slot.ownBody);
     } else if (slot.fixture) {
         slot.fixture->GetBody()->DestroyFixture(slot.fixture);
+        if (slot.shared >= 0) --m_shared[static_cast<std::size_t>(slot.shared)].count;
         if (c.m_attached) c.m_attached->ApplyMass();
     }
     slot.ownBody = nullptr;
     slot.fixture = nullptr;
+    slot.shared = -1;
     c.m_attached = nullptr;
+}
+
+b2Body* PhysicsWorld::JoinShared(ColliderSlot& slot) {
+    if (m_sharedHint >= m_shared.size() || m_shared[m_sharedHint].count >= kPerSharedBody) {
+        m_sharedHint = 0;
+        while (m_sharedHint < m_shared.size() && m_shared[m_sharedHint].count >= kPerSharedBody)
+            ++m_sharedHint;
+        if (m_sharedHint == m_shared.size()) {
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            m_shared.push_back({m_world.CreateBody(&def), 0});
+        }
+    }
+    SharedBody& shared = m_shared[m_sharedHint];
+    ++shared.count;
+    slot.shared = static_cast<int>(m_sharedHint);
+    return shared.body;
+}
+
+bool PhysicsWorld::TakeOwnBody(ColliderSlot& slot) {
+    // Changes a catch-up apart count as in a row: a far mover is synced only that often.
+    const bool inARow = slot.changedAt != 0 && m_syncs - slot.changedAt <= kCatchUpSyncs;
+    slot.streak = inARow ? slot.streak + 1 : 1;
+    slot.changedAt = m_syncs;
+    if (slot.streak < kMovingChanges) return false;
+    // Its contacts end here and begin again in the next step, which cancels out (ContactTracker).
+    Detach(slot);
+    slot.moving = true;
+    Attach(slot);
+    return true;
+}
+
+b2Transform PhysicsWorld::BodyPoseOf(const ColliderSlot& slot, const Affine& localToWorld) const {
+    const BoxCollider2D& c = *slot.c;
+    if (c.m_attached) return PoseOf(c.m_attached->transform());
+    if (slot.ownBody) return PoseOf(c.transform(), localToWorld);
+    b2Transform identity;
+    identity.SetIdentity();
+    return identity;
 }
 
 void PhysicsWorld::RefreshCollider(BoxCollider2D& c) {
     if (c.m_slot < 0 || !Unlocked()) return;
     ColliderSlot& slot = m_colliders[c.m_slot];
     if (!slot.fixture) return;
+    if (slot.deferred) {
+        Undefer(slot);
+        SyncCollider(slot);
+    }
     slot.fixture->SetFriction(c.m_friction);
-    const b2Transform pose = PoseOf(c.m_attached ? c.m_attached->transform() : c.transform());
-    const BoxGeometry g = ComputeBoxGeometry(c.transform(), c.m_size, c.m_offset, pose);
+    const Affine m = c.transform().localToWorld();
+    const BoxGeometry g = ComputeBoxGeometry(m, c.m_size, c.m_offset, BodyPoseOf(slot, m));
     if (!g.NearlyEquals(slot.geometry)) Reshape(slot, g);
 }
 
 void PhysicsWorld::Reshape(ColliderSlot& slot, const BoxGeometry& g) {
-    // In place, so the contacts it has stay (no exit and enter when a character grows).
+    if (slot.shared >= 0 && TakeOwnBody(slot)) return;
+    // In place, so the contacts it has stay (no exit and enter when a character grows). On a shared
+    // body this refreshes the broad-phase boxes of its few fixtures.
     slot.geometry = g;
     g.ApplyTo(*static_cast<b2PolygonShape*>(slot.fixture->GetShape()));
     if (slot.c->m_attached) slot.c->m_attached->ApplyMass();
@@ -287,6 +342,16 @@ void PhysicsWorld::Reshape(ColliderSlot& slot, const BoxGeometry& g) {
 
 const b2Fixture* PhysicsWorld::FixtureOf(const BoxCollider2D& c) const {
     return c.m_slot >= 0 ? m_colliders[c.m_slot].fixture : nullptr;
+}
+
+const b2Fixture* PhysicsWorld::CurrentFixtureOf(const BoxCollider2D& c) {
+    if (c.m_slot < 0) return nullptr;
+    ColliderSlot& slot = m_colliders[c.m_slot];
+    if (slot.deferred && Unlocked()) {
+        Undefer(slot);
+        SyncCollider(slot);
+    }
+    return slot.fixture;
 }
 
 // ---- the step ----------------------------------------------------------------------------------
@@ -299,6 +364,7 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::Sync(float dt) {
+    ++m_syncs;
     SyncBodies(dt);
     SyncColliders();
 }
@@ -325,6 +391,8 @@ void PhysicsWorld::Follow(BodySlot& s, const b2Transform& pose, float dt) {
     const bool glide =
         (pose.p - body->GetPosition()).Length() < b2_maxTranslation && std::abs(turn) < b2_maxRotation;
     if (body->GetType() != b2_kinematicBody || dt <= 0 || !glide) {
+        // A nudge (the game placing its character) is no jump towards far colliders.
+        if ((pose.p - body->GetPosition()).Length() > kFarDistance / 4) m_bodiesJumped = true;
         body->SetTransform(pose.p, pose.q.GetAngle());
         return;
     }
@@ -342,46 +410,89 @@ void PhysicsWorld::SyncColliders() {
         m_engine->TakeMoved(Engine::kMovesForPhysics, m_moved);
         for (SceneObject* o : m_moved)
             SyncSubtree(*o);
-        return;
+    } else {
+        if (m_engine) {
+            m_engine->TakeMoved(Engine::kMovesForPhysics, m_moved);
+            m_followingMoves = true;
+        }
+        for (ColliderSlot& s : m_colliders)
+            SyncCollider(s);
     }
-    if (m_engine) {
-        m_engine->TakeMoved(Engine::kMovesForPhysics, m_moved);
-        m_followingMoves = true;
+    if (m_bodiesJumped || m_syncs % kCatchUpSyncs == 0) CatchUp();
+    m_bodiesJumped = false;
+}
+
+void PhysicsWorld::CatchUp(LayerMask mask) {
+    if (m_deferred.empty() || !Unlocked()) return;
+    const bool all = mask.value == LayerMask::All().value; // layers out of range too
+    std::vector<BoxCollider2D*> due;
+    std::erase_if(m_deferred, [&](BoxCollider2D* c) {
+        ColliderSlot& s = m_colliders[static_cast<std::size_t>(c->m_slot)];
+        if (!all && (s.fixture->GetFilterData().categoryBits & mask.value) == 0) return false;
+        s.deferred = false;
+        due.push_back(c);
+        return true;
+    });
+    for (BoxCollider2D* c : due)
+        SyncCollider(m_colliders[static_cast<std::size_t>(c->m_slot)]);
+}
+
+void PhysicsWorld::Undefer(ColliderSlot& s) {
+    if (!s.deferred) return;
+    s.deferred = false;
+    std::erase(m_deferred, s.c);
+}
+
+bool PhysicsWorld::FarFromBodies(const ColliderSlot& s) const {
+    b2AABB near = s.fixture->GetAABB(0);
+    const b2Vec2 margin(kFarDistance, kFarDistance);
+    near.lowerBound -= margin;
+    near.upperBound += margin;
+    for (const BodySlot& b : m_bodies) {
+        const b2Body* body = b.rb->m_body;
+        if (body->GetType() == b2_staticBody) continue; // static meets static nowhere
+        for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            if (b2TestOverlap(near, f->GetAABB(0))) return false;
+        }
     }
-    for (ColliderSlot& s : m_colliders)
-        SyncCollider(s);
+    return true;
 }
 
 void PhysicsWorld::SyncSubtree(SceneObject& object) {
     for (const auto& owned : object.components()) {
         if (!LiveList<BoxCollider2D>::Holds(*owned)) continue;
         const auto& c = static_cast<const BoxCollider2D&>(*owned);
-        if (c.m_slot >= 0) SyncCollider(m_colliders[static_cast<std::size_t>(c.m_slot)]);
+        if (c.m_slot >= 0) SyncCollider(m_colliders[static_cast<std::size_t>(c.m_slot)], true);
     }
     for (SceneObject* child : object.children())
         SyncSubtree(*child);
 }
 
-void PhysicsWorld::SyncCollider(ColliderSlot& s) {
+void PhysicsWorld::SyncCollider(ColliderSlot& s, bool mayDefer) {
     if (!s.fixture) return;
     BoxCollider2D& c = *s.c;
     const TransformWatch::Change change = s.watch.Check();
     const int layer = c.object().layer();
     if (change == TransformWatch::Change::None && layer == s.layer) return;
+    // A collider just made (or copied, then placed) is always placed at once.
+    if (mayDefer && !s.fresh && !c.m_attached && change == TransformWatch::Change::Moved &&
+        layer == s.layer && FarFromBodies(s)) {
+        if (!s.deferred) m_deferred.push_back(&c);
+        s.deferred = true;
+        return;
+    }
+    Undefer(s);
+    s.fresh = false;
     if (change == TransformWatch::Change::Reparented && NearestBody(c.object()) != c.m_attached) {
         Detach(s);
         Attach(s);
         return;
     }
     if (change != TransformWatch::Change::None) {
-        b2Transform pose;
-        if (s.ownBody) {
-            pose = PoseOf(c.transform());
-            if (!SamePose(*s.ownBody, pose)) s.ownBody->SetTransform(pose.p, pose.q.GetAngle());
-        } else {
-            pose = PoseOf(c.m_attached->transform());
-        }
-        const BoxGeometry g = ComputeBoxGeometry(c.transform(), c.m_size, c.m_offset, pose);
+        const Affine m = c.transform().localToWorld();
+        const b2Transform pose = BodyPoseOf(s, m);
+        if (s.ownBody && !SamePose(*s.ownBody, pose)) s.ownBody->SetTransform(pose.p, pose.q.GetAngle());
+        const BoxGeometry g = ComputeBoxGeometry(m, c.m_size, c.m_offset, pose);
         if (!g.NearlyEquals(s.geometry)) Reshape(s, g);
         s.watch.Reset(c.object());
     }

@@ -82,8 +82,9 @@ struct BoxQuery : b2QueryCallback {
 };
 } // namespace
 
-RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const {
+RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
     if (!std::isfinite(origin.x) || !std::isfinite(origin.y)) return {};
+    CatchUp(mask);
     const float length = direction.Length();
     if (!(length > 1e-6f) || !(distance > 0) || !std::isfinite(length)) {
         const b2Fixture* f = nullptr;
@@ -106,7 +107,8 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
     return MakeHit(walk.fixture, point, walk.normal, walk.fraction * reach, walk.fraction);
 }
 
-BoxCollider2D* PhysicsWorld::OverlapPoint(Vec2 point, LayerMask mask) const {
+BoxCollider2D* PhysicsWorld::OverlapPoint(Vec2 point, LayerMask mask) {
+    CatchUp(mask);
     PointQuery q;
     q.point = ToB2(point);
     q.mask = mask;
@@ -118,7 +120,8 @@ BoxCollider2D* PhysicsWorld::OverlapPoint(Vec2 point, LayerMask mask) const {
     return q.found ? ColliderOf(q.found) : nullptr;
 }
 
-BoxCollider2D* PhysicsWorld::OverlapBox(Vec2 center, Vec2 size, float angleDegrees, LayerMask mask) const {
+BoxCollider2D* PhysicsWorld::OverlapBox(Vec2 center, Vec2 size, float angleDegrees, LayerMask mask) {
+    CatchUp(mask);
     b2PolygonShape box;
     box.SetAsBox(std::max(std::abs(size.x) * 0.5f, BoxGeometry::kMinHalfExtent),
                  std::max(std::abs(size.y) * 0.5f, BoxGeometry::kMinHalfExtent));
