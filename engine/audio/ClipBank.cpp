@@ -3,6 +3,7 @@
 #include "engine/audio/ClipCache.h"
 #include "engine/audio/synth/RecipeReader.h"
 #include "engine/audio/synth/Synthesizer.h"
+#include "engine/core/ParallelFor.h"
 #include "engine/io/Log.h"
 
 namespace bb {
@@ -21,13 +22,15 @@ RecipeSet ReadRecipes(const std::filesystem::path& recipeFile) {
 ClipBank ClipBank::Synthesize(const std::filesystem::path& recipeFile, const ClipCache* cache) {
     const RecipeSet recipes = ReadRecipes(recipeFile);
     ClipBank bank;
+    // Reading a clip back is a file read and a checksum over megabytes: one clip a thread.
+    std::vector<std::optional<AudioClip>> cached(recipes.clips.size());
+    if (cache) ParallelFor(cached.size(), [&](std::size_t i) { cached[i] = cache->Load(recipes.clips[i]); });
     std::vector<ClipRecipe> missing;
-    for (const ClipRecipe& recipe : recipes.clips) {
-        std::optional<AudioClip> cached = cache ? cache->Load(recipe) : std::nullopt;
-        if (cached) {
-            bank.Add(std::move(*cached));
+    for (std::size_t i = 0; i < recipes.clips.size(); ++i) {
+        if (cached[i]) {
+            bank.Add(std::move(*cached[i]));
         } else {
-            missing.push_back(recipe);
+            missing.push_back(recipes.clips[i]);
         }
     }
     std::vector<AudioClip> made = Synthesizer::RenderAll(missing);

@@ -2,12 +2,11 @@
 
 #include "engine/audio/synth/internal/StereoMix.h"
 #include "engine/audio/synth/internal/VoiceRenderer.h"
+#include "engine/core/ParallelFor.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <memory>
-#include <thread>
 
 namespace bb {
 
@@ -186,23 +185,6 @@ AudioClip Assemble(const ClipRecipe& r, const PatternMixes& patterns) {
     clip.loopable = r.loop;
     mix.Finish(r.level, clip.samples);
     return clip;
-}
-
-// Runs fn(0) .. fn(count - 1) on the hardware's threads, each index once.
-template <class Fn> void ParallelFor(std::size_t count, Fn&& fn) {
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < count; i = next++)
-            fn(i);
-    };
-    const std::size_t workers =
-        std::min<std::size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<std::thread> threads;
-    for (std::size_t t = 1; t < workers; ++t)
-        threads.emplace_back(work);
-    work();
-    for (auto& t : threads)
-        t.join();
 }
 
 } // namespace
