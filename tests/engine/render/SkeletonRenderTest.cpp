@@ -28,7 +28,10 @@ class SkeletonRender : public RenderWorld {
 protected:
     void SetUp() override {
         RenderWorld::SetUp();
-        root = std::filesystem::path(BUGBOUND_TEST_TMP) / "skeleton-render";
+        // A folder per test: ctest runs the tests of this file side by side, and one rewriting the
+        // file while another reads it would leave the other without its skeleton.
+        root = std::filesystem::path(BUGBOUND_TEST_TMP) / "skeleton-render" /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::create_directories(root / "skeletons");
         std::ofstream(root / "skeletons" / "u-shape.json") << kSkeleton;
         bb::internal::SkeletonCache::Clear();
