@@ -9,7 +9,11 @@
 # libstdc++'s own std::string code with its known false positives of the bounds and overflow checks:
 # those three warnings are off where the headers are precompiled, and on in a BUGBOUND_PCH=OFF build.
 option(BUGBOUND_PCH "Precompile the heavy shared headers" ON)
-set(BUGBOUND_PCH_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict)
+# They are GCC's: clang (the fuzz build) does not know two of them and says so for every file.
+set(BUGBOUND_PCH_WARNINGS "")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(BUGBOUND_PCH_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict)
+endif()
 
 set(BUGBOUND_PCH_COMMON
   <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <optional> <set>
