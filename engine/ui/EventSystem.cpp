@@ -199,10 +199,14 @@ void EventSystem::ProcessMouse(Engine& engine, const InputState& input) {
     const Vec2 at = input.MousePosition();
     // In the order the frame's events came: the press where the button went down, the release where
     // it came up, then the pointer where it is now (a fast hand does all of it within one frame).
-    if (input.GetMouseButtonDown(0)) Press(engine, p, input.MouseDownPosition(0));
-    if (input.GetMouseButtonUp(0) && p.pressed) {
-        Move(p, input.MouseUpPosition(0));
-        Release(engine, p, input.MouseUpPosition(0));
+    // A button still held after both came up first: the end of one press and the start of the next.
+    const bool down = input.GetMouseButtonDown(0), up = input.GetMouseButtonUp(0);
+    if (down && up && input.GetMouseButton(0)) {
+        if (p.pressed) Release(engine, p, input.MouseUpPosition(0));
+        Press(engine, p, input.MouseDownPosition(0));
+    } else {
+        if (down) Press(engine, p, input.MouseDownPosition(0));
+        if (up && p.pressed) Release(engine, p, input.MouseUpPosition(0));
     }
     Move(p, at);
     if (input.ScrollDelta() != 0) Scroll(engine, at, input.ScrollDelta());

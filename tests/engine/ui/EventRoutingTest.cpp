@@ -150,6 +150,19 @@ TEST_F(EventRouting, APressAndAMoveInOneFramePressWhereTheButtonWentDown) {
                                                "b:down", "b:begin@900", "b:drag@900", "b:up", "b:end"}));
 }
 
+TEST_F(EventRouting, AReleaseAndTheNextPressInOneFrameEndTheFirstPressAndStartTheNext) {
+    // A slow frame: a drag on a ends, the pointer goes to b and presses there; the release comes in
+    // the next frame. The drag ends where it was let go, and b is clicked.
+    ImageWidget("a", {0, 0, 100, 100})->AddComponent<Recorder>();
+    ImageWidget("b", {200, 0, 100, 100})->AddComponent<Recorder>();
+    Frame({MouseMove(50, 50), MouseDown()});
+    Frame({MouseMove(70, 50)});
+    Frame({MouseUp(), MouseMove(250, 50), MouseDown()});
+    Frame({MouseUp()});
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a:down", "a:begin@70", "a:drag@70", "a:up", "a:end", "b:down",
+                                               "b:up", "b:click"}));
+}
+
 TEST_F(EventRouting, FingersArePointersOfTheirOwnAndTheMouseWaitsWhileTheyAreDown) {
     ImageWidget("left", {0, 0, 300, 500})->AddComponent<Recorder>();
     ImageWidget("right", {700, 0, 300, 500})->AddComponent<Recorder>();
