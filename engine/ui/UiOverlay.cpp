@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/TextRenderer.h"
 #include "engine/ui/internal/FontLibrary.h"
+#include "engine/ui/internal/GlyphCache.h"
 
 #include <algorithm>
 #include <cstring>
@@ -63,6 +64,7 @@ void UiOverlay::Shutdown(Engine&) {
     m_overlayId = 0;
     m_text.clear();
     internal::FontLibrary::Instance().FinishBackgroundOpen();
+    internal::GlyphCache::Instance().StopPainting();
 }
 
 void UiOverlay::Draw(Engine& engine, DrawList& screen) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace bb::internal {
 
@@ -26,12 +27,16 @@ void FontLibrary::Locate() {
 
 // From memory rather than through a file stream: shaping each glyph reads the font's tables again,
 // and through a stream that was two system calls a read (a tenth of a millisecond a glyph).
-FontLibrary::OpenFont FontLibrary::Open(const std::string& path, int pixelSize) {
+FontLibrary::OpenFont FontLibrary::Open(const std::string& path, int pixelSize, bool forPainter) {
     OpenFont opened;
     auto file = std::make_unique<MappedFile>(path, &opened.error);
     if (!file->empty() && file->size() <= static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        SDL_RWops* bytes = SDL_RWFromConstMem(file->data(), static_cast<int>(file->size()));
-        opened.font = bytes ? TTF_OpenFontIndexRW(bytes, 1, pixelSize, 0) : nullptr;
+        const auto fromMemory = [&] {
+            SDL_RWops* bytes = SDL_RWFromConstMem(file->data(), static_cast<int>(file->size()));
+            return bytes ? TTF_OpenFontIndexRW(bytes, 1, pixelSize, 0) : nullptr;
+        };
+        opened.font = fromMemory();
+        if (opened.font && forPainter) opened.painterFont = fromMemory();
         if (opened.font) opened.file = std::move(file);
     }
     if (!opened.font) opened.font = TTF_OpenFontIndex(path.c_str(), pixelSize, 0);
@@ -46,13 +51,20 @@ void FontLibrary::Adopt(OpenFont opened, int pixelSize) {
     }
     m_file = std::move(opened.file);
     m_font = opened.font;
+    m_painterFont = opened.painterFont;
     m_size = pixelSize;
     m_style = TTF_STYLE_NORMAL;
 }
 
 void FontLibrary::OpenInBackground() {
     if (m_font || m_opening.valid() || !available()) return;
-    m_opening = std::async(std::launch::async, [path = m_path] { return Open(path, kBackgroundOpenSize); });
+    m_opening =
+        std::async(std::launch::async, [path = m_path] { return Open(path, kBackgroundOpenSize, true); });
+}
+
+TTF_Font* FontLibrary::TakePainterFont() {
+    FinishBackgroundOpen();
+    return std::exchange(m_painterFont, nullptr);
 }
 
 void FontLibrary::FinishBackgroundOpen() {

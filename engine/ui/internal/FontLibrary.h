@@ -33,6 +33,9 @@ public:
     void OpenInBackground();
     // Waits for that open, if one is under way (at shutdown: no thread outlives the UI).
     void FinishBackgroundOpen();
+    // A second font the background open made for the glyph painter's thread, once: the caller owns
+    // it. Null without a background open.
+    TTF_Font* TakePainterFont();
     bool available();
     const std::string& error();
 
@@ -44,13 +47,15 @@ private:
     struct OpenFont {
         std::unique_ptr<MappedFile> file; // the font reads its tables from here, for as long as it lives
         TTF_Font* font = nullptr;
+        TTF_Font* painterFont = nullptr; // asked for with `forPainter`, from the same bytes
         std::string error;
     };
-    static OpenFont Open(const std::string& path, int pixelSize);
+    static OpenFont Open(const std::string& path, int pixelSize, bool forPainter = false);
     void Adopt(OpenFont opened, int pixelSize);
 
     std::unique_ptr<MappedFile> m_file;
     TTF_Font* m_font = nullptr;
+    TTF_Font* m_painterFont = nullptr;
     std::future<OpenFont> m_opening;
     static constexpr int kBackgroundOpenSize = 16;
     int m_size = 0, m_style = TTF_STYLE_NORMAL; // what m_font is set to now

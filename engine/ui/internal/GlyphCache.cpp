@@ -1,5 +1,7 @@
 #include "engine/ui/internal/GlyphCache.h"
 
+#include "engine/ui/internal/GlyphPainter.h"
+
 namespace bb::internal {
 
 GlyphCache& GlyphCache::Instance() {
@@ -7,7 +9,14 @@ GlyphCache& GlyphCache::Instance() {
     return *cache;
 }
 
+GlyphCache::GlyphCache() = default;
+GlyphCache::~GlyphCache() = default;
+
 namespace {
+
+std::uint64_t KeyOf(const FontFace& face, char32_t codePoint) {
+    return (std::uint64_t(face.id) << 32) | codePoint;
+}
 
 int MeasureGlyph(const FontFace& face, char32_t codePoint) {
     TTF_Font* font = FontLibrary::Instance().Use(face);
@@ -16,54 +25,53 @@ int MeasureGlyph(const FontFace& face, char32_t codePoint) {
                                                                                                   : 0;
 }
 
-GlyphImage RenderGlyph(const FontFace& face, char32_t codePoint, int advance) {
-    GlyphImage g;
-    g.advance = advance;
-    TTF_Font* font = FontLibrary::Instance().Use(face);
-    SDL_Surface* rendered =
-        font ? TTF_RenderGlyph32_Blended(font, codePoint, SDL_Color{255, 255, 255, 255}) : nullptr;
-    if (!rendered) return g;
-    SDL_Surface* argb = rendered->format->format == SDL_PIXELFORMAT_ARGB8888
-                            ? rendered
-                            : SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (argb) {
-        g.width = argb->w;
-        g.height = argb->h;
-        g.coverage.resize(std::size_t(g.width) * std::size_t(g.height));
-        for (int y = 0; y < g.height; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(
-                static_cast<const std::uint8_t*>(argb->pixels) + std::ptrdiff_t(y) * argb->pitch);
-            for (int x = 0; x < g.width; ++x)
-                g.coverage[std::size_t(y * g.width + x)] = std::uint8_t(row[x] >> 24);
-        }
-    }
-    if (argb && argb != rendered) SDL_FreeSurface(argb);
-    SDL_FreeSurface(rendered);
-    return g;
-}
-
 } // namespace
 
 const GlyphImage& GlyphCache::Get(const FontFace& face, char32_t codePoint) {
-    const std::uint64_t key = (std::uint64_t(face.id) << 32) | codePoint;
+    const std::uint64_t key = KeyOf(face, codePoint);
     auto it = m_glyphs.find(key);
     if (it != m_glyphs.end()) return it->second;
+    if (m_painter) {
+        GlyphImage painted;
+        if (m_painter->Take(key, painted)) return m_glyphs.emplace(key, std::move(painted)).first->second;
+    }
     // Laying the text out measured it, as a rule: measuring again would load the glyph twice.
     const auto measured = m_advances.find(key);
     const int advance = measured != m_advances.end() ? measured->second : MeasureGlyph(face, codePoint);
-    return m_glyphs.emplace(key, RenderGlyph(face, codePoint, advance)).first->second;
+    return m_glyphs.emplace(key, PaintGlyph(FontLibrary::Instance().Use(face), codePoint, advance))
+        .first->second;
 }
 
 int GlyphCache::Advance(const FontFace& face, char32_t codePoint) {
-    const std::uint64_t key = (std::uint64_t(face.id) << 32) | codePoint;
+    const std::uint64_t key = KeyOf(face, codePoint);
     if (auto it = m_glyphs.find(key); it != m_glyphs.end()) return it->second.advance;
     if (auto it = m_advances.find(key); it != m_advances.end()) return it->second;
-    return m_advances.emplace(key, MeasureGlyph(face, codePoint)).first->second;
+    const int advance = m_advances.emplace(key, MeasureGlyph(face, codePoint)).first->second;
+    // Measured to lay a text out: its picture is wanted next, so a painter starts on it now.
+    if (GlyphPainter* painter = Painter()) painter->Request(key, face, codePoint, advance);
+    return advance;
+}
+
+GlyphPainter* GlyphCache::Painter() {
+    if (!m_painterLooked) {
+        m_painterLooked = true;
+        if (TTF_Font* font = FontLibrary::Instance().TakePainterFont())
+            m_painter = std::make_unique<GlyphPainter>(font);
+    }
+    return m_painter.get();
+}
+
+void GlyphCache::StopPainting() {
+    m_painter.reset();
+    m_painterLooked = true;
 }
 
 void GlyphCache::TrimIfFull() {
     if (m_glyphs.size() >= kCapacity) m_glyphs.clear();
-    if (m_advances.size() >= kCapacity) m_advances.clear();
+    if (m_advances.size() >= kCapacity) {
+        m_advances.clear();
+        if (m_painter) m_painter->Clear();
+    }
 }
 
 } // namespace bb::internal

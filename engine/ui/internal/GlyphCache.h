@@ -4,6 +4,7 @@
 #include "engine/ui/internal/FontLibrary.h"
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct GlyphImage {
     int advance = 0;           // pen movement in pixels
     std::vector<std::uint8_t> coverage;
 };
+
+class GlyphPainter;
 
 class GlyphCache {
 public:
@@ -26,8 +29,17 @@ public:
     // Forgets every glyph once there are kCapacity of them; called before laying out a text.
     void TrimIfFull();
     static constexpr std::size_t kCapacity = 8192;
+    // Stops the worker that paints glyphs ahead, if one runs (at the UI's shutdown); glyphs are then
+    // painted when needed.
+    void StopPainting();
+    bool paintingAhead() const { return m_painter != nullptr; }
 
 private:
+    GlyphCache();
+    ~GlyphCache();
+    GlyphPainter* Painter();
+    std::unique_ptr<GlyphPainter> m_painter;
+    bool m_painterLooked = false;
     std::unordered_map<std::uint64_t, GlyphImage> m_glyphs;
     std::unordered_map<std::uint64_t, int> m_advances;
 };

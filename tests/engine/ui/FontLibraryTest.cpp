@@ -1,6 +1,8 @@
 #include "engine/ui/internal/FontLibrary.h"
 
 #include "engine/ui/FontLocator.h"
+#include "engine/ui/internal/GlyphCache.h"
+#include "engine/ui/internal/GlyphPainter.h"
 
 #include <SDL_ttf.h>
 #include <cstdint>
@@ -41,8 +43,10 @@ GlyphPicture PictureOf(TTF_Font* font, char32_t glyph) {
 } // namespace
 
 // Every size and style is the one font switched to it: it must measure and paint each exactly as a
-// font opened for that size and style, whatever size or style it was set to before.
-TEST(FontLibraryTest, TheSharedFontMeasuresAndPaintsEverySizeAndStyleAsAFontOpenedForIt) {
+// font opened for that size and style, whatever size or style it was set to before. With a window
+// the font is opened on a worker and glyphs are painted ahead on another, with a font of its own:
+// the pictures must be the same. (One test: the font and the painter are opened once a process.)
+TEST(FontLibraryTest, TheSharedFontAndThePainterDrawEverySizeAndStyleAsAFontOpenedForIt) {
     FontLibrary& fonts = FontLibrary::Instance();
     ASSERT_TRUE(fonts.available()) << fonts.error();
     fonts.OpenInBackground(); // the first use below takes it over
