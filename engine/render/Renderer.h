@@ -76,9 +76,6 @@ private:
         std::uint64_t pass = 0; // the last query that took it
     };
     Filing m_filing;
-    mutable Affine m_world;
-    mutable std::uint64_t m_worldVersion = ~std::uint64_t{0};
-    mutable const void* m_worldParent = nullptr;
     std::shared_ptr<Material> m_material;
     bool m_ownsMaterial = false;
     mutable int m_layerIndex = -2;       // cached sortingLayerIndex; -2 = not resolved
