@@ -46,13 +46,15 @@ Affine Affine::TRS(Vec3 p, Vec3 e, Vec3 s) {
 }
 
 Affine Affine::operator*(const Affine& o) const {
+    // Written out (the sums in the same order as ever, so the same bits): world matrices are made
+    // of these, one per ancestor.
     Affine r;
     for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            float v = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j];
-            if (j == 3) v += m[i][3];
-            r.m[i][j] = v;
-        }
+        const float a = m[i][0], b = m[i][1], c = m[i][2];
+        r.m[i][0] = a * o.m[0][0] + b * o.m[1][0] + c * o.m[2][0];
+        r.m[i][1] = a * o.m[0][1] + b * o.m[1][1] + c * o.m[2][1];
+        r.m[i][2] = a * o.m[0][2] + b * o.m[1][2] + c * o.m[2][2];
+        r.m[i][3] = a * o.m[0][3] + b * o.m[1][3] + c * o.m[2][3] + m[i][3];
     }
     return r;
 }

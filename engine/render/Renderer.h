@@ -73,7 +73,8 @@ private:
         int x0 = 0, y0 = 0, x1 = -1, y1 = -1; // cells, inclusive
         bool wide = false;                    // in the list every camera reads
         bool filed = false;
-        std::uint64_t pass = 0; // the last query that took it
+        std::uint64_t pass = 0;   // the last query that took it
+        std::uint64_t serial = 0; // grows each time it is filed (the index's count of filings)
     };
     Filing m_filing;
     std::shared_ptr<Material> m_material;
