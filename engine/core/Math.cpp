@@ -46,15 +46,17 @@ Affine Affine::TRS(Vec3 p, Vec3 e, Vec3 s) {
 }
 
 Affine Affine::operator*(const Affine& o) const {
-    // Written out (the sums in the same order as ever, so the same bits): world matrices are made
-    // of these, one per ancestor.
+    // Four columns at a time, each lane with the sums in the same order as one column alone (so the
+    // same bits): world matrices are made of these, one per ancestor.
+    using Row = float __attribute__((vector_size(16)));
+    Row rows[3];
+    for (int k = 0; k < 3; ++k)
+        std::memcpy(&rows[k], o.m[k], sizeof(Row));
     Affine r;
     for (int i = 0; i < 3; ++i) {
-        const float a = m[i][0], b = m[i][1], c = m[i][2];
-        r.m[i][0] = a * o.m[0][0] + b * o.m[1][0] + c * o.m[2][0];
-        r.m[i][1] = a * o.m[0][1] + b * o.m[1][1] + c * o.m[2][1];
-        r.m[i][2] = a * o.m[0][2] + b * o.m[1][2] + c * o.m[2][2];
-        r.m[i][3] = a * o.m[0][3] + b * o.m[1][3] + c * o.m[2][3] + m[i][3];
+        const Row v = m[i][0] * rows[0] + m[i][1] * rows[1] + m[i][2] * rows[2];
+        std::memcpy(r.m[i], &v, sizeof(Row));
+        r.m[i][3] += m[i][3];
     }
     return r;
 }
