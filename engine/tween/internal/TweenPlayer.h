@@ -17,9 +17,12 @@ public:
     // Moves a top-level tween or sequence (`r`, the record in `slot`) on by `dt` seconds of its
     // own clock.
     void Step(std::uint32_t slot, TweenRecord& r, float dt);
-    // Step's commonest cases, inline: a started float or alpha tween with no OnUpdate moving on
-    // within its loop (the same sums as Step). False, with nothing changed, for any other case.
-    bool StepWithinLoop(std::uint32_t slot, TweenRecord& r, float dt);
+    // Step's commonest case, inline: a started float tween with no OnUpdate moving on within its
+    // loop. False, with nothing changed, for any other case.
+    static bool StepFloatWithinLoop(TweenRecord& r, float dt);
+    // The same for an alpha tween (a glow, a pulsing light), out of line: the same sums as Step,
+    // without its loop walk. False, with nothing changed, for any other case.
+    bool StepAlphaWithinLoop(std::uint32_t slot, TweenRecord& r, float dt);
     // Plays a tween to its end at once (every callback it passes runs), then ends it. One looping
     // forever ends with its current loop. A tween inside a sequence leaves the sequence.
     void Complete(std::uint32_t slot);
@@ -67,11 +70,8 @@ private:
     TweenPool& m_pool;
 };
 
-inline bool TweenPlayer::StepWithinLoop(std::uint32_t slot, TweenRecord& r, float dt) {
-    if ((r.kind != TweenKind::Float && r.kind != TweenKind::Alpha) || !r.started || r.mayUpdate ||
-        r.delayLeft > 0) {
-        return false;
-    }
+inline bool TweenPlayer::StepFloatWithinLoop(TweenRecord& r, float dt) {
+    if (r.kind != TweenKind::Float || !r.started || r.mayUpdate || r.delayLeft > 0) return false;
     const double position = r.position + dt;
     const int loop = r.completedLoops;
     float t, steps = 0;
@@ -89,15 +89,7 @@ inline bool TweenPlayer::StepWithinLoop(std::uint32_t slot, TweenRecord& r, floa
     if (!r.stepped) r.stepped = true;
     r.position = position;
     const float e = Evaluate(r.ease, t);
-    const float v = ChannelAt(r, 0, e, steps);
-    if (r.kind == TweenKind::Float) {
-        (*std::get_if<std::function<void(float)>>(&r.set))(v);
-        return true;
-    }
-    // Alpha: the colour is read each time, so a change of its rgb by someone else is kept.
-    const std::uint32_t gen = r.generation;
-    const Color c = (*std::get_if<std::function<Color()>>(&r.cold->get))();
-    if (m_pool.Alive(slot, gen)) (*std::get_if<std::function<void(Color)>>(&r.set))(c.WithAlpha(v));
+    (*std::get_if<std::function<void(float)>>(&r.set))(ChannelAt(r, 0, e, steps));
     return true;
 }
 
