@@ -18,6 +18,11 @@
 #include "game/support/GameTest.h"
 #include "game/ui/UIManager.h"
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace {
 
 using game::TeleportPoint;
@@ -234,8 +239,10 @@ TEST_F(TeleportPointTest, AShadeHidesWhenNewPlayerDataListsItsRoom) {
     saves->playerData().AddEnterLevel("Level9");
     Step(3);
     ASSERT_TRUE(o->activeSelf());
-    auto loaded = std::make_shared<game::PlayerData>();
-    loaded->AddEnterLevel("Level2");
+    // As many rooms as before, one of them this shade's.
+    auto loaded = std::make_shared<game::PlayerData>(saves->playerData());
+    std::vector<std::string>& rooms = *loaded->EnterLevels;
+    *std::find(rooms.begin(), rooms.end(), "Level9") = "Level2";
     saves->SetPlayerData(loaded);
     Step();
     EXPECT_FALSE(o->activeSelf()) << shade->currLevelName;
