@@ -1,17 +1,38 @@
 #include "engine/core/Math.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
 namespace bb {
 
-Affine Affine::TRS(Vec3 p, Vec3 e, Vec3 s) {
-    const float cx = std::cos(e.x * kDegToRad), sx = std::sin(e.x * kDegToRad);
-    const float cy = std::cos(e.y * kDegToRad), sy = std::sin(e.y * kDegToRad);
-    const float cz = std::cos(e.z * kDegToRad), sz = std::sin(e.z * kDegToRad);
-    // R = Ry * Rx * Rz
-    const float r[3][3] = {
+namespace {
+// R = Ry * Rx * Rz for the given cosines and sines.
+void Rotation(float cx, float sx, float cy, float sy, float cz, float sz, float (&r)[3][3]) {
+    const float m[3][3] = {
         {cy * cz + sy * sx * sz, -cy * sz + sy * sx * cz, sy * cx},
         {cx * sz, cx * cz, -sx},
         {-sy * cz + cy * sx * sz, sy * sz + cy * sx * cz, cy * cx},
     };
+    std::memcpy(r, m, sizeof m);
+}
+
+bool PositiveZero(float v) {
+    return std::bit_cast<std::uint32_t>(v) == 0;
+}
+} // namespace
+
+Affine Affine::TRS(Vec3 p, Vec3 e, Vec3 s) {
+    float r[3][3];
+    if (PositiveZero(e.x) && PositiveZero(e.y) && PositiveZero(e.z)) {
+        // Most objects never turn: the same matrix as below (cos 0 = 1 and sin +0 = +0 exactly, signs
+        // of zero included) without the six calls.
+        Rotation(1, 0, 1, 0, 1, 0, r);
+    } else {
+        Rotation(std::cos(e.x * kDegToRad), std::sin(e.x * kDegToRad), std::cos(e.y * kDegToRad),
+                 std::sin(e.y * kDegToRad), std::cos(e.z * kDegToRad), std::sin(e.z * kDegToRad), r);
+    }
     Affine a;
     const float sc[3] = {s.x, s.y, s.z};
     for (int i = 0; i < 3; ++i) {
@@ -25,13 +46,17 @@ Affine Affine::TRS(Vec3 p, Vec3 e, Vec3 s) {
 }
 
 Affine Affine::operator*(const Affine& o) const {
+    // Four columns at a time, each lane with the sums in the same order as one column alone (so the
+    // same bits): world matrices are made of these, one per ancestor.
+    using Row = float __attribute__((vector_size(16)));
+    Row rows[3];
+    for (int k = 0; k < 3; ++k)
+        std::memcpy(&rows[k], o.m[k], sizeof(Row));
     Affine r;
     for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            float v = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j];
-            if (j == 3) v += m[i][3];
-            r.m[i][j] = v;
-        }
+        const Row v = m[i][0] * rows[0] + m[i][1] * rows[1] + m[i][2] * rows[2];
+        std::memcpy(r.m[i], &v, sizeof(Row));
+        r.m[i][3] += m[i][3];
     }
     return r;
 }

@@ -57,6 +57,7 @@ void SceneObject::SetLayer(int layer) {
 void SceneObject::LinkParent(SceneObject* parent) {
     m_parent = parent;
     if (parent) parent->m_children.push_back(this);
+    m_transform.Restamp();
     ++m_engine->m_structureVersion;
 }
 
@@ -64,6 +65,7 @@ void SceneObject::UnlinkParent() {
     if (!m_parent) return;
     std::erase(m_parent->m_children, this);
     m_parent = nullptr;
+    m_transform.Restamp();
     ++m_engine->m_structureVersion;
 }
 

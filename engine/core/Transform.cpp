@@ -5,6 +5,18 @@
 
 namespace bb {
 
+namespace {
+// One per engine: the clock of its transforms' changes (starts at 0; every change ticks it first).
+struct TransformClock {
+    std::uint64_t now = 0;
+};
+} // namespace
+
+Transform::Transform(SceneObject& owner)
+    : m_object(&owner), m_clock(&owner.engine().Slot<TransformClock>().now) {
+    m_stamp = ++*m_clock;
+}
+
 Transform* Transform::parent() const {
     SceneObject* p = m_object->parent();
     return p ? &p->transform() : nullptr;
@@ -23,11 +35,32 @@ Transform* Transform::Find(std::string_view path) const {
     return found ? &found->transform() : nullptr;
 }
 
-Affine Transform::localToWorld() const {
+bool Transform::ChainUnchangedSince(std::uint64_t madeAt) const {
+    if (madeAt == 0) return false;
+    for (const SceneObject* o = m_object; o; o = o->m_parent) {
+        if (o->m_transform.m_stamp > madeAt) return false;
+    }
+    return true;
+}
+
+const Affine& Transform::worldMatrix() const {
+    if (ChainUnchangedSince(m_worldMade)) return m_world;
+    // Multiplied from the object up to the root, as it always was, so the matrix is the same to
+    // the last bit whether it was kept or made now.
     Affine m = localMatrix();
-    for (const SceneObject* p = m_object->parent(); p; p = p->parent())
-        m = p->transform().localMatrix() * m;
-    return m;
+    for (const SceneObject* p = m_object->m_parent; p; p = p->m_parent)
+        m = p->m_transform.localMatrix() * m;
+    m_world = m;
+    m_worldMade = *m_clock;
+    return m_world;
+}
+
+Affine Transform::worldToLocal() const {
+    if (!ChainUnchangedSince(m_inverseMade)) {
+        m_inverse = worldMatrix().Inverse();
+        m_inverseMade = *m_clock;
+    }
+    return m_inverse;
 }
 
 void Transform::SetPosition(Vec3 world) {

@@ -140,10 +140,13 @@ void RenderSystem::RenderFrame(Engine& engine) {
     m_context->SetTime(engine.time().unscaledTime);
     m_stats.drawn = m_stats.culled = m_stats.passes = 0;
     internal::RendererIndex& index = internal::RendererIndex::Of(engine);
-    index.Refresh(engine);
+    std::vector<Camera*> cameras = Camera::allCameras();
+    m_views.clear();
+    for (const Camera* camera : cameras)
+        m_views.push_back(camera->WorldViewRect());
+    index.Refresh(engine, m_views);
     m_stats.renderers = static_cast<int>(index.size());
 
-    std::vector<Camera*> cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->depth < b->depth; });
     m_stats.cameras = static_cast<int>(cameras.size());
@@ -192,6 +195,7 @@ void RenderSystem::RenderFrame(Engine& engine) {
     }
     if (!wholeOutput) FillBars(frame, out);
     DrawOverlays();
+    m_stats.placed = index.lastPlaced();
     MaybeScreenshot(engine);
     const auto presentStart = std::chrono::steady_clock::now();
     device.Present();

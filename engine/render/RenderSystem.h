@@ -72,6 +72,7 @@ public:
         int drawn = 0;             // renderer draws last frame, over all cameras
         int culled = 0;            // renderer/camera pairs skipped last frame
         int passes = 0;            // passes run last frame
+        int placed = 0;            // renderers whose cells were worked out again last frame (moves, views)
         double presentSeconds = 0; // last frame: in the device's Present, a vsync wait included
     };
     const Stats& stats() const { return m_stats; }
@@ -126,6 +127,7 @@ private:
     bool m_screenshotPending = false;
     bool m_screenshotWritten = false;
     Stats m_stats;
+    std::vector<Rect> m_views; // what the cameras look at this frame
 };
 
 } // namespace bb

@@ -53,15 +53,7 @@ int Renderer::sortingLayerIndex() const {
 }
 
 const Affine& Renderer::localToWorld() const {
-    const Transform& t = transform();
-    const std::uint64_t version = t.worldVersion();
-    const void* parent = object().parent();
-    if (version != m_worldVersion || parent != m_worldParent) {
-        m_world = t.localToWorld();
-        m_worldVersion = version;
-        m_worldParent = parent;
-    }
-    return m_world;
+    return transform().worldMatrix();
 }
 
 void Renderer::JoinLists() {

@@ -73,12 +73,10 @@ private:
         int x0 = 0, y0 = 0, x1 = -1, y1 = -1; // cells, inclusive
         bool wide = false;                    // in the list every camera reads
         bool filed = false;
-        std::uint64_t pass = 0; // the last query that took it
+        std::uint64_t pass = 0;   // the last query that took it
+        std::uint64_t serial = 0; // grows each time it is filed (the index's count of filings)
     };
     Filing m_filing;
-    mutable Affine m_world;
-    mutable std::uint64_t m_worldVersion = ~std::uint64_t{0};
-    mutable const void* m_worldParent = nullptr;
     std::shared_ptr<Material> m_material;
     bool m_ownsMaterial = false;
     mutable int m_layerIndex = -2;       // cached sortingLayerIndex; -2 = not resolved

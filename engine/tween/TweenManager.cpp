@@ -70,7 +70,9 @@ void TweenManager::Advance(float scaledDt, float unscaledDt) {
         m_order[kept++] = entry;
         if (r->paused) continue;
         const float dt = r->ignoreTimeScale ? unscaledDt : scaledDt;
-        if (!internal::TweenPlayer::StepFloatWithinLoop(*r, dt)) m_player->Step(entry.slot, *r, dt);
+        if (!internal::TweenPlayer::StepFloatWithinLoop(*r, dt) &&
+            !m_player->StepAlphaWithinLoop(entry.slot, *r, dt))
+            m_player->Step(entry.slot, *r, dt);
     }
     for (std::size_t i = count; i < m_order.size(); ++i)
         m_order[kept++] = m_order[i];

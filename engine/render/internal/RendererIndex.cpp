@@ -54,6 +54,7 @@ void RendererIndex::Erase(std::vector<Renderer*>& list, Renderer* r) {
 
 void RendererIndex::File(Renderer& r) {
     Renderer::Filing& f = r.m_filing;
+    f.serial = ++m_filings;
     f.key = SortKey(r);
     CellRange c;
     Place(r, c, f.wide);
@@ -104,6 +105,7 @@ bool RendererIndex::Check(Renderer& r) {
     CellRange now;
     bool wide = false;
     Place(r, now, wide);
+    ++m_placed;
     const CellRange was{f.x0, f.y0, f.x1, f.y1};
     if (SortKey(r) == f.key && wide == f.wide && now == was) return false;
     Unfile(r);
@@ -119,10 +121,122 @@ void RendererIndex::RefreshSubtree(SceneObject& object) {
         RefreshSubtree(*child);
 }
 
-void RendererIndex::Refresh(Engine& engine) {
+void RendererIndex::Refresh(Engine& engine, const std::vector<Rect>& views) {
+    m_placed = 0;
+    m_views.clear();
+    for (const Rect& view : views) {
+        CellRange c = CellsOf(view);
+        m_views.push_back({c.x0 - kFarCells, c.y0 - kFarCells, c.x1 + kFarCells, c.y1 + kFarCells});
+    }
+    if (m_views != m_lastViews) {
+        m_lastViews = m_views;
+        CatchUp();
+    }
     engine.TakeMoved(Engine::kMovesForRender, m_moved);
     for (SceneObject* o : m_moved)
-        RefreshSubtree(*o);
+        RefreshMoved(*o);
+}
+
+// ---- far moves ---------------------------------------------------------------------------------
+
+RendererIndex::CellRange RendererIndex::CellsOf(const Rect& r) {
+    auto cell = [](float v) {
+        // Views far outside any world are clamped; they still overlap nothing filed.
+        return static_cast<int>(std::clamp(std::floor(v / kCellSize), -1.0e9f, 1.0e9f));
+    };
+    return {cell(r.x), cell(r.y), cell(r.xMax()), cell(r.yMax())};
+}
+
+void RendererIndex::RefreshMoved(SceneObject& object) {
+    auto it = m_footprints.find(&object);
+    if (it != m_footprints.end() && ResolveHandle(it->second.object) == &object &&
+        StillFar(object, it->second)) {
+        it->second.behind = true;
+        return;
+    }
+    RefreshSubtree(object);
+    RecordFootprint(object);
+}
+
+bool RendererIndex::SubtreeUnchangedSince(const SceneObject& object, const Footprint& f, bool top) const {
+    if (!top && object.transform().changeStamp() > f.clock) return false;
+    for (const auto& c : object.components()) {
+        const Renderer* r = Renderer::FiledIn(*c);
+        // Filed since: joined, or moved to other cells by someone else.
+        if (r != nullptr && r->m_filing.filed && r->m_filing.serial > f.filings) return false;
+    }
+    for (const SceneObject* child : object.children()) {
+        if (!SubtreeUnchangedSince(*child, f, false)) return false;
+    }
+    return true;
+}
+
+bool RendererIndex::StillFar(const SceneObject& object, const Footprint& f) const {
+    if (f.wide || !SubtreeUnchangedSince(object, f, true)) return false;
+    if (f.cells.x1 < f.cells.x0) return true; // nothing of it is filed: nothing to move
+    const Affine& now = object.transform().worldMatrix();
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            if (now.m[i][j] != f.world.m[i][j]) return false;
+        }
+    }
+    const float dx = now.m[0][3] - f.world.m[0][3], dy = now.m[1][3] - f.world.m[1][3];
+    constexpr float kFarthest = kCellSize * 1.0e6f;
+    if (!(std::fabs(dx) < kFarthest && std::fabs(dy) < kFarthest)) return false;
+    // Whole cells either way, so the shifted footprint covers the renderers' bounds moved by (dx, dy).
+    const CellRange moved{f.cells.x0 + static_cast<int>(std::floor(dx / kCellSize)),
+                          f.cells.y0 + static_cast<int>(std::floor(dy / kCellSize)),
+                          f.cells.x1 + static_cast<int>(std::ceil(dx / kCellSize)),
+                          f.cells.y1 + static_cast<int>(std::ceil(dy / kCellSize))};
+    for (const CellRange& view : m_views) {
+        if (Overlap(moved, view)) return false;
+    }
+    return true;
+}
+
+void RendererIndex::Unite(const SceneObject& object, Footprint& f) const {
+    for (const auto& c : object.components()) {
+        const Renderer* r = Renderer::FiledIn(*c);
+        if (r == nullptr || !r->m_filing.filed) continue;
+        const Renderer::Filing& filing = r->m_filing;
+        if (filing.wide) {
+            f.wide = true;
+            continue;
+        }
+        if (f.cells.x1 < f.cells.x0) {
+            f.cells = {filing.x0, filing.y0, filing.x1, filing.y1};
+        } else {
+            f.cells = {std::min(f.cells.x0, filing.x0), std::min(f.cells.y0, filing.y0),
+                       std::max(f.cells.x1, filing.x1), std::max(f.cells.y1, filing.y1)};
+        }
+    }
+    for (const SceneObject* child : object.children())
+        Unite(*child, f);
+}
+
+void RendererIndex::RecordFootprint(SceneObject& object) {
+    Footprint f;
+    f.object = object.handle();
+    f.clock = object.transform().clockNow();
+    Unite(object, f);
+    if (f.cells.x1 >= f.cells.x0) f.world = object.transform().worldMatrix();
+    f.filings = m_filings;
+    m_footprints[&object] = f;
+}
+
+void RendererIndex::CatchUp() {
+    for (auto it = m_footprints.begin(); it != m_footprints.end();) {
+        auto* object = static_cast<SceneObject*>(ResolveHandle(it->second.object));
+        if (object == nullptr || object != it->first) {
+            it = m_footprints.erase(it); // its object is gone
+            continue;
+        }
+        if (it->second.behind && !StillFar(*object, it->second)) {
+            RefreshSubtree(*object);
+            RecordFootprint(*object); // the same key: the iterator stays valid
+        }
+        ++it;
+    }
 }
 
 void RendererIndex::Query(const Rect& view, std::vector<Renderer*>& out) {

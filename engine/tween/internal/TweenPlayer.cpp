@@ -44,6 +44,25 @@ void TweenPlayer::Step(std::uint32_t slot, TweenRecord& r, float dt) {
     AdvanceTo(slot, position, false);
 }
 
+bool TweenPlayer::StepAlphaWithinLoop(std::uint32_t slot, TweenRecord& r, float dt) {
+    if (r.kind != TweenKind::Alpha || !r.started || r.mayUpdate || r.delayLeft > 0) return false;
+    const double position = r.position + dt;
+    const int loop = r.completedLoops;
+    if (!(position < static_cast<double>(loop + 1) * r.duration)) return false;
+    r.stepped = true;
+    r.position = position;
+    const double within = position - static_cast<double>(loop) * r.duration;
+    const float t = static_cast<float>(within) / r.duration;
+    const float e = Evaluate(r.ease, PlaysForward(r, loop) ? t : 1 - t);
+    const float steps = r.loopType == LoopType::Incremental ? static_cast<float>(loop) : 0.0f;
+    const float alpha = ChannelAt(r, 0, e, steps);
+    // Reads the colour each time, so a change of its rgb by someone else is kept.
+    const std::uint32_t gen = r.generation;
+    const Color c = GetterOf<Color>(r)();
+    if (m_pool.Alive(slot, gen)) SetterOf<Color>(r)(c.WithAlpha(alpha));
+    return true;
+}
+
 void TweenPlayer::Complete(std::uint32_t slot) {
     TweenRecord& r = m_pool[slot];
     if (!r.alive) return;

@@ -20,6 +20,9 @@ public:
     // Step's commonest case, inline: a started float tween with no OnUpdate moving on within its
     // loop. False, with nothing changed, for any other case.
     static bool StepFloatWithinLoop(TweenRecord& r, float dt);
+    // The same for an alpha tween (a glow, a pulsing light), out of line: the same sums as Step,
+    // without its loop walk. False, with nothing changed, for any other case.
+    bool StepAlphaWithinLoop(std::uint32_t slot, TweenRecord& r, float dt);
     // Plays a tween to its end at once (every callback it passes runs), then ends it. One looping
     // forever ends with its current loop. A tween inside a sequence leaves the sequence.
     void Complete(std::uint32_t slot);

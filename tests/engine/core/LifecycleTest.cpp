@@ -1,7 +1,11 @@
 #include "HookRecorder.h"
 #include "engine/core/Engine.h"
 
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 using namespace bb;
 using coretest::Journal;
@@ -272,6 +276,72 @@ TEST(Transform, EachLocalChangeAfterAReadIsSeenByTheNextRead) {
     p.SetPosition({0, 0, 0});
     EXPECT_NEAR(childX(), -3, 1e-4);
     EXPECT_NEAR(p.TransformPoint({1, 0, 0}).x, -3, 1e-4);
+}
+
+// The world matrix is kept between reads: after any change up the chain, or a move of an ancestor
+// to another parent, the next read is the matrix made afresh from the root down to the object, to
+// the last bit, and so is its inverse.
+TEST(Transform, TheKeptWorldMatrixFollowsEveryChangeAndReparentingUpTheChain) {
+    Engine engine;
+    SceneObject* other = engine.CreateObject("other");
+    SceneObject* root = engine.CreateObject("root");
+    SceneObject* middle = engine.CreateObject("middle");
+    SceneObject* leaf = engine.CreateObject("leaf");
+    middle->SetParent(root, false);
+    leaf->SetParent(middle, false);
+    other->transform().SetLocalPosition({-7, 2, 0});
+    other->transform().SetLocalEulerAngles({0, 0, 30});
+    leaf->transform().SetLocalPosition({0.1f, 0.2f, 0});
+    const auto fresh = [](const Transform& t) {
+        Affine m = t.localMatrix();
+        for (const Transform* p = t.parent(); p; p = p->parent())
+            m = p->localMatrix() * m;
+        return m;
+    };
+    const auto same = [](const Affine& a, const Affine& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"root moves",
+         [&] {
+             root->transform().SetLocalPosition({100.3f, -200.7f, 0});
+         }},
+        {"root turns",
+         [&] {
+             root->transform().SetLocalEulerAngles({0, 180, 15});
+         }},
+        {"middle grows",
+         [&] {
+             middle->transform().SetLocalScale({2, 3, 1});
+         }},
+        {"the leaf moves in the world",
+         [&] {
+             leaf->transform().SetPosition({5.5f, 6.25f, 0});
+         }},
+        {"middle goes under another root", [&] { middle->SetParent(other, false); }},
+        {"the old root moves",
+         [&] {
+             root->transform().SetLocalPosition({1, 1, 0});
+         }},
+        {"the new root moves",
+         [&] {
+             other->transform().SetLocalPosition({9, -3, 0});
+         }},
+        {"the new root goes under the old one", [&] { other->SetParent(root, true); }},
+        {"the old root, now three up, moves",
+         [&] {
+             root->transform().SetLocalPosition({-4, 8, 0});
+         }},
+    };
+    ASSERT_TRUE(same(leaf->transform().worldMatrix(), fresh(leaf->transform())));
+    for (const auto& [what, change] : changes) {
+        (void)middle->transform().worldMatrix(); // kept matrices all the way up
+        (void)leaf->transform().worldToLocal();
+        change();
+        const Transform& t = leaf->transform();
+        EXPECT_TRUE(same(t.worldMatrix(), fresh(t))) << what;
+        const Affine inverse = t.worldToLocal(), expected = fresh(t).Inverse();
+        EXPECT_TRUE(same(inverse, expected)) << what;
+        EXPECT_TRUE(same(middle->transform().worldMatrix(), fresh(middle->transform()))) << what;
+    }
 }
 
 } // namespace

@@ -107,4 +107,63 @@ TEST_F(RendererIndexTest, DisabledInactiveAndDestroyedRenderersLeaveAndComeBack)
     EXPECT_EQ(render->stats().renderers, 0);
 }
 
+// A far object moving every frame leaves its renderers where they were filed, and they are still
+// found wherever a camera meets them: the object jumping into view, the camera going to where it
+// has drifted to, a child that moved on its own, a renderer added while it was far.
+class FarMovesTest : public RendererIndexTest {
+protected:
+    void SetUp() override {
+        RendererIndexTest::SetUp();
+        UseNullDevice();
+        camera = MainCamera();
+        far = engine->CreateObject("far mechanism");
+        far->transform().SetPosition({400, 0, 0});
+        red = Sprite("red", {400, 0}, SpriteShape::Rectangle, ToColor(kRed));
+        green = Sprite("green", {403, 0}, SpriteShape::Rectangle, ToColor(kGreen));
+        red->object().SetParent(far);
+        green->object().SetParent(far);
+        DrawFrame();
+    }
+    // Moves the far object a little each frame for `frames` frames, at `x`.
+    void Bob(int frames, float x = 400) {
+        for (int i = 0; i < frames; ++i) {
+            far->transform().SetPosition({x, 0.1f * static_cast<float>(i % 3), 0});
+            EXPECT_TRUE(DrawFrame().empty());
+        }
+    }
+    Camera* camera = nullptr;
+    SceneObject* far = nullptr;
+    SpriteRenderer* red = nullptr;
+    SpriteRenderer* green = nullptr;
+};
+
+TEST_F(FarMovesTest, ItsRenderersWaitWhileItBobsFarAway) {
+    Bob(2);
+    Bob(10);
+    EXPECT_EQ(render->stats().placed, 0) << "nothing is worked out for a far bobbing object";
+    far->transform().SetPosition({1, 0, 0}); // one jump into view
+    EXPECT_EQ(DrawFrame(), (std::vector<Color32>{kRed, kGreen}));
+}
+
+TEST_F(FarMovesTest, TheCameraFindsItWhereItDriftedTo) {
+    Bob(3);
+    Bob(5, 700); // 300 units on, still far from the camera; filed where it was
+    camera->transform().SetPosition({701, 0, -10});
+    EXPECT_EQ(DrawFrame(), (std::vector<Color32>{kRed, kGreen}));
+}
+
+TEST_F(FarMovesTest, AChildMovedOnItsOwnOrARendererAddedIsFoundWhenItComesIntoView) {
+    Bob(3);
+    green->transform().SetLocalPosition({-150, 0, 0}); // farther from the camera, and filed again
+    Bob(3);
+    auto* blue = Sprite("blue", {0, 0}, SpriteShape::Rectangle, ToColor(kBlue));
+    blue->object().SetParent(far, false);
+    blue->transform().SetLocalPosition({-160, 0, 0});
+    Bob(3);
+    far->transform().SetPosition({150, 0, 0}); // green and blue now in view, red not
+    EXPECT_EQ(DrawFrame(), (std::vector<Color32>{kGreen, kBlue}));
+    far->transform().SetPosition({162, 0, 0}); // blue alone
+    EXPECT_EQ(DrawFrame(), (std::vector<Color32>{kBlue}));
+}
+
 } // namespace

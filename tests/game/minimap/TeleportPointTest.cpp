@@ -18,6 +18,11 @@
 #include "game/support/GameTest.h"
 #include "game/ui/UIManager.h"
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace {
 
 using game::TeleportPoint;
@@ -215,11 +220,32 @@ TEST_F(TeleportPointTest, AShadeHidesOnceItsRoomIsEnteredAndNeverOutsideARoom) {
     EXPECT_TRUE(room->object().activeSelf());
     EXPECT_EQ(loose->currLevelName, "");
 
+    saves->playerData().AddEnterLevel("Level9");
+    Step();
+    EXPECT_TRUE(room->object().activeSelf()) << "another room entered";
     saves->playerData().AddEnterLevel("Level2");
     Step();
     EXPECT_FALSE(room->object().activeSelf());
     EXPECT_TRUE(loose->object().activeSelf()) << "a shade outside a room keeps its empty name and stays";
     EXPECT_EQ(loose->currLevelName, "");
+}
+
+// Shades search the entered rooms again when the player data is another record, even one listing
+// as many rooms as the last.
+TEST_F(TeleportPointTest, AShadeHidesWhenNewPlayerDataListsItsRoom) {
+    bb::SceneObject* o = engine->CreateObject("MinimapShade");
+    o->SetParent(&level2->object(), false);
+    auto* shade = o->AddComponent<game::MinimapShade>();
+    saves->playerData().AddEnterLevel("Level9");
+    Step(3);
+    ASSERT_TRUE(o->activeSelf());
+    // As many rooms as before, one of them this shade's.
+    auto loaded = std::make_shared<game::PlayerData>(saves->playerData());
+    std::vector<std::string>& rooms = *loaded->EnterLevels;
+    *std::find(rooms.begin(), rooms.end(), "Level9") = "Level2";
+    saves->SetPlayerData(loaded);
+    Step();
+    EXPECT_FALSE(o->activeSelf()) << shade->currLevelName;
 }
 
 } // namespace
