@@ -1,6 +1,7 @@
 #include "engine/io/JsonReader.h"
 
 #include "engine/io/AtomicFile.h"
+#include "engine/io/internal/QuickJsonParser.h"
 
 #include <algorithm>
 #include <cstring>
@@ -217,6 +218,9 @@ std::string FindTooDeepJson(std::string_view text) {
 }
 
 template <class J> ReadStatus ParseJson(std::string_view text, const std::string& file, J& out) {
+    // Every file of ours is plain JSON: the quick parser reads it, and the checks and the library's
+    // parser below see only what it declines, so that they name the fault.
+    if (internal::QuickJsonParser<J>::Parse(text, out)) return {};
     if (const std::string deep = FindTooDeepJson(text); !deep.empty()) {
         return ReadStatus::Failure(
             Joined(file, ": ",
