@@ -347,6 +347,13 @@ SkeletonLoadResult ParseSkeletonJson(const Json& document, const std::string& fi
     return {std::move(data), {}};
 }
 
+SkeletonLoadResult ParseSkeletonText(std::string_view text, const std::filesystem::path& file) {
+    Json document;
+    if (ReadStatus parsed = ParseJson(text, file.string(), document); !parsed)
+        return {nullptr, std::move(parsed)};
+    return ParseSkeletonJson(document, file.string(), file.stem().string());
+}
+
 SkeletonLoadResult LoadSkeletonFile(const std::filesystem::path& file) {
     Json document;
     if (ReadStatus read = ReadJsonFile(file, file.string(), document); !read)
