@@ -1,7 +1,6 @@
 #include "engine/io/internal/QuickJsonParser.h"
 
 #include "engine/io/JsonReader.h"
-#include "engine/io/Utf8.h"
 
 #include <charconv>
 #include <cstdint>
@@ -19,6 +18,33 @@ constexpr int kMaxIntegerDigits = 18;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+// The length of the well-formed UTF-8 sequence that starts at `at` (Unicode's table 3-7, as the
+// library checks it: no overlong forms, surrogates or values past U+10FFFF), or 0.
+std::size_t Utf8Length(const char* at, const char* end) {
+    const auto byte = [at](std::size_t k) { return static_cast<unsigned char>(at[k]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (static_cast<std::size_t>(end - at) < length || byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t k = 2; k < length; ++k) {
+        if (byte(k) < 0x80 || byte(k) > 0xBF) return 0;
+    }
+    return length;
 }
 
 template <class J> class Reader {
@@ -143,10 +169,9 @@ private:
                 out.push_back(escaped);
                 run = m_at;
             } else if (c >= 0x80) {
-                const Utf8::CodePoint point =
-                    Utf8::Decode(std::string_view(m_at, static_cast<std::size_t>(m_end - m_at)), 0);
-                if (!point.valid) return false;
-                m_at += point.length;
+                const std::size_t length = Utf8Length(m_at, m_end);
+                if (length == 0) return false;
+                m_at += length;
             } else {
                 ++m_at;
             }

@@ -71,7 +71,8 @@ TEST(QuickJsonParser, ReadsPlainJsonAsTheLibraryDoes) {
         R"(["\"\\\/\b\f\n\r\t", "", "a)"
         "\x7f"
         R"(b"])",
-        "[\"\xE4\xBD\xA0\xE5\xA5\xBD \xF0\x9F\x90\x9B \xC3\xA9 \xED\x9F\xBF \xEE\x80\x80 \xF4\x8F\xBF\xBF\"]",
+        "[\"\xE4\xBD\xA0\xE5\xA5\xBD \xF0\x9F\x90\x9B \xC3\xA9 \xED\x9F\xBF \xEE\x80\x80 \xF4\x8F\xBF\xBF "
+        "\xE0\xA0\x80 \xF0\x90\x80\x80 \xDF\xBF\"]",
         "[0, -0, 7, -7, 123456789012345678, -123456789012345678]",
         "[0.0, -0.0, 0.1, 1e5, 1E+5, 2.5e-3, -1.25E2, 1.7976931348623157e308, 2.2250738585072014e-308]",
         "[4.9e-324, 0.30000000000000004, 9007199254740993.0, 123456789012345678901234567890.5]",
@@ -126,9 +127,15 @@ TEST(QuickJsonParser, LeavesFaultsAndRareFormsToTheLibrary) {
         std::string("[\"\t\"]"),
         std::string("[1]\0", 4),
         "\"\xC0\x80\"",
+        "\"\xC1\xBF\"",
+        "\"\xE0\x9F\xBF\"",
         "\"\xED\xA0\x80\"",
+        "\"\xF0\x8F\xBF\xBF\"",
         "\"\xF4\x90\x80\x80\"",
+        "\"\xF5\x80\x80\x80\"",
         "\"\xE4\xB8\"",
+        "\"\xE4\xB8"
+        "x\"",
         "\"\x80\"",
         "\"\xFF\"",
         "[1e999]",
