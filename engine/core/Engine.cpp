@@ -3,9 +3,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/HookGuard.h"
 #include "engine/core/ProjectSettings.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/internal/ComponentLists.h"
 #include "engine/core/internal/ObjectCopier.h"
 #include "engine/core/internal/RoutineScheduler.h"
+#include "engine/core/internal/ScenePrefetch.h"
 #include "engine/core/internal/TemplateStore.h"
 #include "engine/io/FileWriter.h"
 #include "engine/io/Log.h"
@@ -487,6 +489,22 @@ ReadStatus Engine::InstantiateSceneFile(const std::filesystem::path& file, Scene
     StagedObjects staged;
     SceneLoader loader(*this, m_templates.get());
     if (ReadStatus status = loader.LoadFile(file, staged); !status) return status;
+    AddStaged(staged, scene);
+    return {};
+}
+
+ReadStatus Engine::InstantiatePrefetched(const std::filesystem::path& file, internal::ScenePrefetch& prefetch,
+                                         Scene* scene) {
+    Json document;
+    if (ReadStatus read = prefetch.Take(document); !read) return read;
+    StagedObjects staged;
+    SceneLoader loader(*this, m_templates.get());
+    if (ReadStatus status = loader.Load(document, file.string(), staged); !status) return status;
+    AddStaged(staged, scene);
+    return {};
+}
+
+void Engine::AddStaged(StagedObjects& staged, Scene* scene) {
     for (SceneObject* root : staged.roots)
         root->m_scene = scene;
     for (auto& o : staged.objects)
@@ -495,7 +513,6 @@ ReadStatus Engine::InstantiateSceneFile(const std::filesystem::path& file, Scene
         if (!root->m_dead && !root->m_adopted) Adopt(root);
     }
     scene->loaded = true;
-    return {};
 }
 
 namespace {
@@ -527,7 +544,10 @@ AsyncOperation Engine::LoadScene(const std::string& name, LoadSceneMode mode) {
     }
     Scene* scene = AddScene(name);
     scene->pending = true;
-    m_pendingLoads.push_back({name, scene, op});
+    std::shared_ptr<internal::ScenePrefetch> prefetch;
+    if (TemplateStore::ValidName(name))
+        prefetch = std::make_shared<internal::ScenePrefetch>(SceneFile(m_assetRoot, name));
+    m_pendingLoads.push_back({name, scene, op, std::move(prefetch)});
     return op;
 }
 
@@ -535,9 +555,10 @@ void Engine::InstantiatePendingScenes() {
     auto loads = std::move(m_pendingLoads);
     m_pendingLoads.clear();
     for (PendingLoad& load : loads) {
-        const ReadStatus status = TemplateStore::ValidName(load.name)
-                                      ? InstantiateSceneFile(SceneFile(m_assetRoot, load.name), load.scene)
-                                      : ReadStatus::Failure("\"" + load.name + "\" is not a scene name");
+        const ReadStatus status =
+            load.prefetch
+                ? InstantiatePrefetched(SceneFile(m_assetRoot, load.name), *load.prefetch, load.scene)
+                : ReadStatus::Failure("\"" + load.name + "\" is not a scene name");
         if (!status) Log::Error("Scene load failed: {}", status.message());
         load.scene->pending = false;
         load.op.Complete();

@@ -24,10 +24,12 @@ namespace bb {
 
 class FileWriter;
 class ProjectSettings;
+struct StagedObjects;
 class TemplateStore;
 namespace internal {
 class RoutineScheduler;
 class ComponentLists;
+class ScenePrefetch;
 } // namespace internal
 
 struct EngineConfig {
@@ -150,6 +152,7 @@ private:
         std::string name;
         Scene* scene;
         AsyncOperation op;
+        std::shared_ptr<internal::ScenePrefetch> prefetch; // its file, being read and parsed
     };
     struct DelayedDestroy {
         Ref<SceneObject> object;
@@ -162,6 +165,9 @@ private:
 
     // Stage helpers.
     void InstantiatePendingScenes();
+    ReadStatus InstantiatePrefetched(const std::filesystem::path& file, internal::ScenePrefetch& prefetch,
+                                     Scene* scene);
+    void AddStaged(StagedObjects& staged, Scene* scene);
     void AdvanceTime(double realSeconds);
     void RunStarts();
     void RunFixedSteps();

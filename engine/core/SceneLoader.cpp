@@ -24,9 +24,13 @@ std::string ObjectPart(const std::string& id) {
 }
 } // namespace
 
+ReadStatus SceneLoader::ReadFile(const std::filesystem::path& file, Json& document) {
+    return ReadJsonFile(file, file.string(), document);
+}
+
 ReadStatus SceneLoader::LoadFile(const std::filesystem::path& file, StagedObjects& out) {
     Json document;
-    if (ReadStatus read = ReadJsonFile(file, file.string(), document); !read) return read;
+    if (ReadStatus read = ReadFile(file, document); !read) return read;
     return Load(document, file.string(), out);
 }
 

@@ -27,7 +27,9 @@ public:
     // Reads `file`; on success fills `out`. Loading stops at the first problem, which the status
     // names with the file, the object, the component and the field.
     ReadStatus LoadFile(const std::filesystem::path& file, StagedObjects& out);
-    // Same, from an already parsed document; `fileLabel` names it in messages.
+    // Reads and parses `file` alone, building nothing (any thread): LoadFile's first half.
+    static ReadStatus ReadFile(const std::filesystem::path& file, Json& document);
+    // Same as LoadFile, from an already parsed document; `fileLabel` names it in messages.
     ReadStatus Load(const Json& document, const std::string& fileLabel, StagedObjects& out);
 
 private:

@@ -28,19 +28,27 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 UiRect RectTransform::rect() const {
+    const RectTransform* p = parentRect();
+    if (!p) return RectIn(nullptr);
+    const UiRect pr = p->rect();
+    return RectIn(&pr);
+}
+
+UiRect RectTransform::RectIn(const UiRect* parent) const {
     Vec2 size = m_sizeDelta;
-    if (const RectTransform* p = parentRect()) {
-        const UiRect pr = p->rect();
-        size.x += pr.width * (m_anchorMax.x - m_anchorMin.x);
-        size.y += pr.height * (m_anchorMax.y - m_anchorMin.y);
+    if (parent) {
+        size.x += parent->width * (m_anchorMax.x - m_anchorMin.x);
+        size.y += parent->height * (m_anchorMax.y - m_anchorMin.y);
     }
     return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
 }
 
 Vec2 RectTransform::AnchorReference() const {
     const RectTransform* p = parentRect();
-    if (!p) return {};
-    const UiRect pr = p->rect();
+    return p ? AnchorReferenceIn(p->rect()) : Vec2{};
+}
+
+Vec2 RectTransform::AnchorReferenceIn(const UiRect& pr) const {
     // The point of the anchor box that lines up with the pivot.
     const Vec2 anchor{Lerp(m_anchorMin.x, m_anchorMax.x, m_pivot.x),
                       Lerp(m_anchorMin.y, m_anchorMax.y, m_pivot.y)};
@@ -115,28 +123,48 @@ std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
 }
 
 void RectTransform::ApplyLayout() {
+    const RectTransform* p = parentRect();
+    if (!p) {
+        LayOutIn(UiRect{}); // no parent rectangle: the reference is the parent's origin
+        return;
+    }
+    LayOutIn(p->rect());
+}
+
+void RectTransform::LayOutIn(const UiRect& parent) {
     if (!m_laidOut) {
         // Not awake yet (loaded inactive): the serialized anchored position places it.
         SetAnchoredPosition(m_anchoredPosition);
         ChildrenLayout();
         return;
     }
-    const Vec2 reference = AnchorReference();
-    const SceneObject* parent = object().parent();
-    if (parent == m_lastParent && !(reference == m_lastReference)) {
+    const bool hasParentRect = parentRect() != nullptr;
+    const Vec2 reference = hasParentRect ? AnchorReferenceIn(parent) : Vec2{};
+    const SceneObject* parentObject = object().parent();
+    if (parentObject == m_lastParent && !(reference == m_lastReference)) {
         const Vec3 local = transform().localPosition();
         const Vec2 shift = reference - m_lastReference;
         transform().SetLocalPosition({local.x + shift.x, local.y + shift.y, local.z});
     }
     m_lastReference = reference;
-    m_lastParent = parent;
-    m_anchoredPosition = anchoredPosition();
-    ChildrenLayout();
+    m_lastParent = parentObject;
+    m_anchoredPosition = transform().localPosition().xy() - reference;
+    ChildrenLayoutIn(RectIn(hasParentRect ? &parent : nullptr));
 }
 
 void RectTransform::ChildrenLayout() {
+    ChildrenLayoutIn(rect());
+}
+
+void RectTransform::ChildrenLayoutIn(const UiRect& mine) {
     for (SceneObject* child : object().children()) {
-        if (auto* r = child->GetComponent<RectTransform>()) r->ApplyLayout();
+        auto* r = child->GetComponent<RectTransform>();
+        if (!r) continue;
+        // A child's parent rectangle is this object's first RectTransform: this one, as a rule.
+        if (r->parentRect() == this)
+            r->LayOutIn(mine);
+        else
+            r->ApplyLayout();
     }
 }
 

@@ -56,7 +56,13 @@ protected:
 
 private:
     Vec2 AnchorReference() const;
+    Vec2 AnchorReferenceIn(const UiRect& parent) const;
+    UiRect RectIn(const UiRect* parent) const;
+    // The layout pass below this one, handing each level its parent's rectangle so that a deep
+    // hierarchy costs one rectangle per object rather than one walk to the root per object.
+    void LayOutIn(const UiRect& parent);
     void ChildrenLayout();
+    void ChildrenLayoutIn(const UiRect& mine);
     // The anchored position a change of anchors, pivot or size keeps.
     Vec2 AnchoredToKeep() const;
     void Changed(Vec2 keepAnchored);

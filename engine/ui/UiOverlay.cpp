@@ -3,12 +3,14 @@
 #include "engine/core/Engine.h"
 #include "engine/io/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/TextRenderer.h"
+#include "engine/ui/internal/FontLibrary.h"
 
 #include <algorithm>
 #include <cstring>
@@ -48,6 +50,8 @@ UiOverlay::UiOverlay(EventSystem& events, RenderSystem& render) : m_events(event
         if (Engine* engine = Engine::Current()) Draw(*engine, screen);
     });
     m_events.SetScreenSize({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    // A device that shows pixels paints the first texts in the frame that shows them.
+    if (m_render.device().drawsPixels()) internal::FontLibrary::Instance().OpenInBackground();
 }
 
 void UiOverlay::PollInput(Engine&) {
@@ -58,6 +62,7 @@ void UiOverlay::Shutdown(Engine&) {
     if (m_overlayId) m_render.RemoveOverlay(m_overlayId);
     m_overlayId = 0;
     m_text.clear();
+    internal::FontLibrary::Instance().FinishBackgroundOpen();
 }
 
 void UiOverlay::Draw(Engine& engine, DrawList& screen) {

@@ -166,10 +166,19 @@ TEST(KillDuringSave, EverySaveFileStaysWholeAndLoadsAfterAKillAtAnyMoment) {
     for (int k = 0; k < kills; ++k) {
         SCOPED_TRACE("kill " + std::to_string(k) + ", BUGBOUND_KILL_SEED=" + std::to_string(seed));
         const pid_t child = run.Start(route, kRouteFrames, "killed");
-        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
-        ::kill(child, SIGKILL);
+        // A launch that ends before its moment is not waited for past its end (the route's time
+        // measured in a stall of the machine would otherwise make every kill wait that long).
+        const auto killAt = std::chrono::steady_clock::now() + std::chrono::microseconds(moment(random));
         int status = 0;
-        ::waitpid(child, &status, 0);
+        bool ended = false;
+        while (!ended && std::chrono::steady_clock::now() < killAt) {
+            ended = ::waitpid(child, &status, WNOHANG) == child;
+            if (!ended) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        if (!ended) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+        }
         for (const auto& [name, members] : kLayouts) {
             ASSERT_EQ(Damage(run.data() / name, members), "") << name;
         }

@@ -40,9 +40,9 @@ SDL_Rect ToSdlInt(const Rect& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// Copies the pixels through a lock: on the software renderer several times faster than
-// SDL_UpdateTexture, which converts row by row.
-void Upload(SDL_Texture* target, const Texture& texture) {
+// The software renderer: the pixels copied through a lock, several times faster than
+// SDL_UpdateTexture, which converts row by row there.
+void UploadThroughLock(SDL_Texture* target, const Texture& texture) {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(target, nullptr, &pixels, &pitch) != 0) {
@@ -216,9 +216,13 @@ SDL_Texture* SdlRenderDevice::DeviceTexture(const Texture& texture) {
         c.texture = nullptr;
     }
     if (!c.texture) {
-        c.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888,
-                                      target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING,
-                                      texture.width(), texture.height());
+        // A GPU renderer takes the pixels straight from ours: a streaming texture would keep a
+        // copy of them in memory besides, allocated and cleared at creation, for every texture.
+        const SDL_TextureAccess access = target       ? SDL_TEXTUREACCESS_TARGET
+                                         : m_software ? SDL_TEXTUREACCESS_STREAMING
+                                                      : SDL_TEXTUREACCESS_STATIC;
+        c.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, access, texture.width(),
+                                      texture.height());
         if (!c.texture) {
             m_textures.erase(texture.id());
             return nullptr;
@@ -242,7 +246,10 @@ SDL_Texture* SdlRenderDevice::DeviceTexture(const Texture& texture) {
         }
     }
     if (!target && c.version != texture.version()) {
-        Upload(c.texture, texture);
+        if (m_software)
+            UploadThroughLock(c.texture, texture);
+        else
+            SDL_UpdateTexture(c.texture, nullptr, texture.pixels(), texture.width() * 4);
         c.version = texture.version();
     }
     return c.texture;

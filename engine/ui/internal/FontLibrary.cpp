@@ -4,6 +4,7 @@
 #include "engine/ui/FontLocator.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace bb::internal {
 
@@ -23,6 +24,41 @@ void FontLibrary::Locate() {
     if (!m_error.empty()) Log::Error("Text: {}", m_error);
 }
 
+// From memory rather than through a file stream: shaping each glyph reads the font's tables again,
+// and through a stream that was two system calls a read (a tenth of a millisecond a glyph).
+FontLibrary::OpenFont FontLibrary::Open(const std::string& path, int pixelSize) {
+    OpenFont opened;
+    auto file = std::make_unique<MappedFile>(path, &opened.error);
+    if (!file->empty() && file->size() <= static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        SDL_RWops* bytes = SDL_RWFromConstMem(file->data(), static_cast<int>(file->size()));
+        opened.font = bytes ? TTF_OpenFontIndexRW(bytes, 1, pixelSize, 0) : nullptr;
+        if (opened.font) opened.file = std::move(file);
+    }
+    if (!opened.font) opened.font = TTF_OpenFontIndex(path.c_str(), pixelSize, 0);
+    if (!opened.font) opened.error = TTF_GetError();
+    return opened;
+}
+
+void FontLibrary::Adopt(OpenFont opened, int pixelSize) {
+    if (!opened.font) {
+        Log::Error("Text: cannot open {} at size {}: {}", m_path, pixelSize, opened.error);
+        return;
+    }
+    m_file = std::move(opened.file);
+    m_font = opened.font;
+    m_size = pixelSize;
+    m_style = TTF_STYLE_NORMAL;
+}
+
+void FontLibrary::OpenInBackground() {
+    if (m_font || m_opening.valid() || !available()) return;
+    m_opening = std::async(std::launch::async, [path = m_path] { return Open(path, kBackgroundOpenSize); });
+}
+
+void FontLibrary::FinishBackgroundOpen() {
+    if (m_opening.valid()) Adopt(m_opening.get(), kBackgroundOpenSize);
+}
+
 bool FontLibrary::available() {
     Locate();
     return m_error.empty();
@@ -39,15 +75,33 @@ const FontFace* FontLibrary::Get(int pixelSize, bool bold, bool italic) {
     const int key = pixelSize * 4 + (bold ? 1 : 0) + (italic ? 2 : 0);
     auto it = m_faces.find(key);
     if (it != m_faces.end()) return &it->second;
-    TTF_Font* font = TTF_OpenFontIndex(m_path.c_str(), pixelSize, 0);
-    if (!font) {
-        Log::Error("Text: cannot open {} at size {}: {}", m_path, pixelSize, TTF_GetError());
-        return nullptr;
-    }
-    TTF_SetFontStyle(font, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
-    FontFace face{font, int(m_faces.size()) + 1, TTF_FontAscent(font), TTF_FontHeight(font),
-                  TTF_FontLineSkip(font)};
+    const int style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
+    if (!Select(pixelSize, style)) return nullptr;
+    FontFace face{int(m_faces.size()) + 1, pixelSize, style, TTF_FontAscent(m_font), TTF_FontHeight(m_font),
+                  TTF_FontLineSkip(m_font)};
     return &m_faces.emplace(key, face).first->second;
+}
+
+TTF_Font* FontLibrary::Use(const FontFace& face) {
+    return Select(face.pixelSize, face.style) ? m_font : nullptr;
+}
+
+bool FontLibrary::Select(int pixelSize, int style) {
+    FinishBackgroundOpen();
+    if (!m_font) Adopt(Open(m_path, pixelSize), pixelSize);
+    if (!m_font) return false;
+    if (pixelSize != m_size) {
+        if (TTF_SetFontSize(m_font, pixelSize) != 0) {
+            Log::Error("Text: cannot set {} to size {}: {}", m_path, pixelSize, TTF_GetError());
+            return false;
+        }
+        m_size = pixelSize;
+    }
+    if (style != m_style) {
+        TTF_SetFontStyle(m_font, style);
+        m_style = style;
+    }
+    return true;
 }
 
 } // namespace bb::internal

@@ -10,14 +10,18 @@ GlyphCache& GlyphCache::Instance() {
 namespace {
 
 int MeasureGlyph(const FontFace& face, char32_t codePoint) {
+    TTF_Font* font = FontLibrary::Instance().Use(face);
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    return TTF_GlyphMetrics32(face.font, codePoint, &minx, &maxx, &miny, &maxy, &advance) == 0 ? advance : 0;
+    return font && TTF_GlyphMetrics32(font, codePoint, &minx, &maxx, &miny, &maxy, &advance) == 0 ? advance
+                                                                                                  : 0;
 }
 
-GlyphImage RenderGlyph(const FontFace& face, char32_t codePoint) {
+GlyphImage RenderGlyph(const FontFace& face, char32_t codePoint, int advance) {
     GlyphImage g;
-    g.advance = MeasureGlyph(face, codePoint);
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(face.font, codePoint, SDL_Color{255, 255, 255, 255});
+    g.advance = advance;
+    TTF_Font* font = FontLibrary::Instance().Use(face);
+    SDL_Surface* rendered =
+        font ? TTF_RenderGlyph32_Blended(font, codePoint, SDL_Color{255, 255, 255, 255}) : nullptr;
     if (!rendered) return g;
     SDL_Surface* argb = rendered->format->format == SDL_PIXELFORMAT_ARGB8888
                             ? rendered
@@ -44,7 +48,10 @@ const GlyphImage& GlyphCache::Get(const FontFace& face, char32_t codePoint) {
     const std::uint64_t key = (std::uint64_t(face.id) << 32) | codePoint;
     auto it = m_glyphs.find(key);
     if (it != m_glyphs.end()) return it->second;
-    return m_glyphs.emplace(key, RenderGlyph(face, codePoint)).first->second;
+    // Laying the text out measured it, as a rule: measuring again would load the glyph twice.
+    const auto measured = m_advances.find(key);
+    const int advance = measured != m_advances.end() ? measured->second : MeasureGlyph(face, codePoint);
+    return m_glyphs.emplace(key, RenderGlyph(face, codePoint, advance)).first->second;
 }
 
 int GlyphCache::Advance(const FontFace& face, char32_t codePoint) {

@@ -191,6 +191,28 @@ TEST_F(Scenes, BadDataStopsTheLoadWithAMessageNamingFileObjectAndField) {
     }
 }
 
+// A load reads and parses its file on a worker from the moment it is asked for.
+TEST_F(Scenes, LoadsAskedForTogetherEachComeUpAndOneNeverRunLeavesNothingBehind) {
+    Write("scenes/Room.json", kGoodScene);
+    Write("scenes/Hall.json", R"({"objects": [{"id": "h", "name": "Hall"}]})");
+    auto engine = MakeEngine();
+    engine->LoadScene("Room");
+    engine->LoadScene("Hall");
+    engine->LoadScene("Nowhere"); // no such file: an error, and the others still load
+    engine->Step(0.02);
+    EXPECT_NE(engine->Find("DoorA"), nullptr);
+    EXPECT_NE(engine->Find("Hall"), nullptr);
+    EXPECT_EQ(errorsSeen, 1);
+    EXPECT_NE(lastError.find("Nowhere.json"), std::string::npos) << lastError;
+    EXPECT_EQ(engine->GetSceneByName("Nowhere"), nullptr);
+
+    // Asked for and the engine gone before the frame that would load it: the worker is waited for.
+    auto leaving = MakeEngine();
+    leaving->LoadScene("Room");
+    leaving.reset();
+    EXPECT_EQ(errorsSeen, 1);
+}
+
 TEST_F(Scenes, UnloadCompletesAtTheEndOfTheFrameAndKeepsPersistentObjects) {
     Write("scenes/Room.json", kGoodScene);
     auto engine = MakeEngine();
