@@ -7,6 +7,9 @@
 
 namespace bb {
 
+// Start-ups read skeletons back from the cache folder (internal/SkeletonBinary) under the hash of
+// their file alone: a change to what a file reads as here must raise that format's number.
+
 namespace {
 
 float OptionalNumber(const JsonReader& j, const char* key, float fallback) {
