@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/CacheFolder.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/FileWriter.h"
 #include "engine/io/Log.h"
@@ -144,6 +145,7 @@ int Application::Run() {
     bb::EngineConfig config;
     config.assetRoot = o.assets;
     config.headless = o.headless;
+    config.cacheFolder = bb::CacheFolder::Path();
     // With a fixed frame time the run is a replay: write errors must come at the same frames.
     config.files.deterministic = o.dt.has_value();
     bb::Engine engine(config);

@@ -18,30 +18,35 @@ struct KeyCurve {
     Ease ease = Ease::Linear;
     // Progress 0..1 between two keys at normalised time `t` of the segment.
     float Apply(float t) const { return stepped ? 0.0f : Evaluate(ease, t); }
+    bool operator==(const KeyCurve&) const = default;
 };
 
 struct FloatKey {
     float time = 0;
     float value = 0;
     KeyCurve curve;
+    bool operator==(const FloatKey&) const = default;
 };
 
 struct Vec2Key {
     float time = 0;
     Vec2 value;
     KeyCurve curve;
+    bool operator==(const Vec2Key&) const = default;
 };
 
 struct ColorKey {
     float time = 0;
     Color value;
     KeyCurve curve;
+    bool operator==(const ColorKey&) const = default;
 };
 
 // Attachment keys are always stepped; an empty name hides the slot.
 struct AttachmentKey {
     float time = 0;
     std::string name;
+    bool operator==(const AttachmentKey&) const = default;
 };
 
 struct BoneTimeline {
@@ -49,17 +54,20 @@ struct BoneTimeline {
     std::vector<FloatKey> rotate;   // degrees added to the setup rotation
     std::vector<Vec2Key> translate; // added to the setup position
     std::vector<Vec2Key> scale;     // multiplies the setup scale
+    bool operator==(const BoneTimeline&) const = default;
 };
 
 struct SlotTimeline {
     int slot = -1;
     std::vector<ColorKey> color;
     std::vector<AttachmentKey> attachment;
+    bool operator==(const SlotTimeline&) const = default;
 };
 
 struct EventKey {
     float time = 0;
     int event = -1; // index into SkeletonData::events
+    bool operator==(const EventKey&) const = default;
 };
 
 struct AnimationData {
@@ -69,6 +77,7 @@ struct AnimationData {
     std::vector<BoneTimeline> bones;
     std::vector<SlotTimeline> slots;
     std::vector<EventKey> events; // sorted by time
+    bool operator==(const AnimationData&) const = default;
 };
 
 // The value of `keys` at `time`: before the first key a timeline holds the first key's value, after

@@ -23,6 +23,7 @@ struct ShapeAttachment {
     Color color;                    // multiplied by the slot colour when drawn
     Color outlineColor{0, 0, 0, 0}; // alpha 0: no outline
     float outlineWidth = 0;         // skeleton units
+    bool operator==(const ShapeAttachment&) const = default;
 };
 
 } // namespace bb

@@ -33,7 +33,10 @@ void SkeletonAnimation::EnsureLoaded() {
     m_loadedOk = false;
     std::shared_ptr<const SkeletonData> data = internal::SkeletonCache::Empty();
     if (!skeletonData.empty()) {
-        SkeletonLoadResult loaded = internal::SkeletonCache::Get(engine().assetRoot(), skeletonData);
+        const std::filesystem::path& cache = engine().cacheFolder();
+        SkeletonLoadResult loaded =
+            internal::SkeletonCache::Get(engine().assetRoot(), skeletonData,
+                                         cache.empty() ? cache : cache / "skeletons", &engine().files());
         if (loaded.ok()) {
             data = loaded.data;
             m_loadedOk = true;

@@ -18,6 +18,7 @@ struct BoneData {
     int index = 0;
     int parent = -1; // always lower than `index`; -1 for the root
     float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
+    bool operator==(const BoneData&) const = default;
 };
 
 // A slot: one drawable place on a bone; its index is its setup draw order (0 drawn first).
@@ -27,6 +28,7 @@ struct SlotData {
     int bone = 0;
     Color color;
     std::string attachment; // the setup attachment's name; empty shows nothing
+    bool operator==(const SlotData&) const = default;
 };
 
 // A named set of attachments, per slot. Names a skin lacks are taken from the default skin.
@@ -35,6 +37,7 @@ struct Skin {
     std::vector<std::vector<ShapeAttachment>> slots; // indexed by slot
     // The attachment named `name` of slot `slot` in this skin, or nullptr.
     const ShapeAttachment* Find(int slot, std::string_view name) const;
+    bool operator==(const Skin&) const = default;
 };
 
 struct EventData {
@@ -42,6 +45,7 @@ struct EventData {
     int intValue = 0;
     float floatValue = 0;
     std::string stringValue;
+    bool operator==(const EventData&) const = default;
 };
 
 class SkeletonData {
@@ -60,6 +64,7 @@ public:
     const Skin& defaultSkin() const { return skins.front(); }
     int FindEvent(std::string_view eventName) const;
     const AnimationData* FindAnimation(std::string_view animationName) const;
+    bool operator==(const SkeletonData&) const = default;
 };
 
 } // namespace bb

@@ -7,6 +7,9 @@
 
 namespace bb {
 
+// Start-ups read skeletons back from the cache folder (internal/SkeletonBinary) under the hash of
+// their file alone: a change to what a file reads as here must raise that format's number.
+
 namespace {
 
 float OptionalNumber(const JsonReader& j, const char* key, float fallback) {
@@ -345,6 +348,13 @@ SkeletonLoadResult ParseSkeletonJson(const Json& document, const std::string& fi
     ReadStatus status = ReadJson([&] { SkeletonParser(*data).Parse(JsonReader(document, fileLabel)); });
     if (!status) return {nullptr, std::move(status)};
     return {std::move(data), {}};
+}
+
+SkeletonLoadResult ParseSkeletonText(std::string_view text, const std::filesystem::path& file) {
+    Json document;
+    if (ReadStatus parsed = ParseJson(text, file.string(), document); !parsed)
+        return {nullptr, std::move(parsed)};
+    return ParseSkeletonJson(document, file.string(), file.stem().string());
 }
 
 SkeletonLoadResult LoadSkeletonFile(const std::filesystem::path& file) {

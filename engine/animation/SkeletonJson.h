@@ -10,6 +10,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 namespace bb {
 
@@ -22,6 +23,8 @@ struct SkeletonLoadResult {
 // Builds skeleton `name` from a parsed document; `fileLabel` names the file in messages.
 SkeletonLoadResult ParseSkeletonJson(const nlohmann::json& document, const std::string& fileLabel,
                                      const std::string& name);
+// Parses `text`, the content of `file`; the asset name is the file's stem.
+SkeletonLoadResult ParseSkeletonText(std::string_view text, const std::filesystem::path& file);
 // Reads and parses `file`; the asset name is the file's stem.
 SkeletonLoadResult LoadSkeletonFile(const std::filesystem::path& file);
 

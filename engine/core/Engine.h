@@ -35,6 +35,8 @@ class ScenePrefetch;
 struct EngineConfig {
     std::filesystem::path assetRoot; // empty: the source tree's assets/ (or $BUGBOUND_ASSETS)
     bool headless = true;
+    // Where assets read once are kept between runs in a quicker form (skeletons); empty: nowhere.
+    std::filesystem::path cacheFolder;
     // The durable writes' background writer. Keep it deterministic wherever the frame time is
     // fixed, so that write errors reach the log at the same frames every run.
     FileWriterConfig files;
@@ -115,6 +117,7 @@ public:
     // The root object of template assets/templates/<name>.json (loaded once, kept inactive).
     SceneObject* GetTemplate(const std::string& name, std::string& error);
     const std::filesystem::path& assetRoot() const { return m_assetRoot; }
+    const std::filesystem::path& cacheFolder() const { return m_config.cacheFolder; }
     const ProjectSettings& projectSettings() const { return *m_settings; }
 
     // ---- per-run state ------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "engine/io/JsonReader.h"
 
 #include "engine/io/AtomicFile.h"
+#include "engine/io/internal/QuickJsonParser.h"
 
 #include <algorithm>
 #include <cstring>
@@ -22,21 +23,67 @@ std::string Joined(std::string_view left, std::string_view separator, std::strin
     return std::string(left) + std::string(separator) + std::string(right);
 }
 
+// Appends to `path` the step into member `key`: an empty key adds nothing, so that a message names
+// the object that holds it.
+void AppendKey(std::string& path, std::string_view key) {
+    if (!path.empty() && !key.empty()) path += '.';
+    path += key;
+}
+
+void AppendIndex(std::string& path, std::size_t index) {
+    path += '[';
+    path += std::to_string(index);
+    path += ']';
+}
+
+// Extends `path`, the path of `value`, to the path of `target` inside it; false if it is not there.
+template <class J> bool FindPath(const J& value, const J* target, std::string& path) {
+    if (&value == target) return true;
+    const std::size_t kept = path.size();
+    if (value.is_object()) {
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            AppendKey(path, it.key());
+            if (FindPath(it.value(), target, path)) return true;
+            path.resize(kept);
+        }
+    } else if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            AppendIndex(path, i);
+            if (FindPath(value[i], target, path)) return true;
+            path.resize(kept);
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 template <class J>
 BasicJsonReader<J>::BasicJsonReader(const J& document, std::string file)
-    : BasicJsonReader(&document, true, std::make_shared<const Origin>(Origin{std::move(file), {}}), {}) {}
+    : BasicJsonReader(&document, true,
+                      std::make_shared<const Origin>(
+                          Origin{std::make_shared<const std::string>(std::move(file)), {}, &document})) {}
 
 template <class J> BasicJsonReader<J> BasicJsonReader<J>::Within(std::string within) const {
-    return BasicJsonReader(m_value, m_present, std::make_shared<const Origin>(Origin{m_origin->file, within}),
-                           {});
+    return BasicJsonReader(
+        m_value, m_present,
+        std::make_shared<const Origin>(Origin{m_origin->file, std::move(within), m_value}));
+}
+
+template <class J> std::string BasicJsonReader<J>::path() const {
+    std::string path;
+    FindPath(*m_origin->base, m_hangsFrom ? m_hangsFrom : m_value, path);
+    // The steps were joined as if after a path; at the base the first step's dot goes.
+    if (path.empty() && !m_steps.empty() && m_steps.front() == '.') return m_steps.substr(1);
+    return path + m_steps;
 }
 
 template <class J> std::string BasicJsonReader<J>::Where() const {
-    if (m_origin->within.empty()) return Joined(m_origin->file, ": ", m_path);
-    std::string where = Joined(m_origin->file, ": ", m_origin->within);
-    if (!m_path.empty()) where += ", field \"" + m_path + "\"";
+    const std::string& file = *m_origin->file;
+    const std::string path = this->path();
+    if (m_origin->within.empty()) return Joined(file, ": ", path);
+    std::string where = Joined(file, ": ", m_origin->within);
+    if (!path.empty()) where += ", field \"" + path + "\"";
     return where;
 }
 
@@ -53,11 +100,22 @@ template <class J> void BasicJsonReader<J>::FailBeyondRange(int bits, bool isSig
 }
 
 template <class J> BasicJsonReader<J> BasicJsonReader<J>::Child(const J* value, std::string_view key) const {
+    if (value) return BasicJsonReader(value, true, m_origin);
+    std::string step;
+    if (!key.empty()) {
+        step.reserve(key.size() + 1);
+        step += '.';
+        step += key;
+    }
+    return Absent(std::move(step));
+}
+
+template <class J> BasicJsonReader<J> BasicJsonReader<J>::Absent(std::string step) const {
     static const J absent;
-    // An empty key adds nothing, so the message names the object that holds it.
-    std::string path =
-        m_path.empty() || key.empty() ? m_path + std::string(key) : m_path + "." + std::string(key);
-    return BasicJsonReader(value ? value : &absent, value != nullptr, m_origin, std::move(path));
+    BasicJsonReader member(&absent, false, m_origin);
+    member.m_hangsFrom = m_hangsFrom ? m_hangsFrom : m_value;
+    member.m_steps = m_steps + step;
+    return member;
 }
 
 template <class J> BasicJsonReader<J> BasicJsonReader<J>::operator[](std::string_view key) const {
@@ -68,10 +126,10 @@ template <class J> BasicJsonReader<J> BasicJsonReader<J>::operator[](std::string
 
 template <class J> BasicJsonReader<J> BasicJsonReader<J>::operator[](std::size_t index) const {
     Array();
-    static const J absent;
-    const bool inside = index < m_value->size();
-    return BasicJsonReader(inside ? &(*m_value)[index] : &absent, inside, m_origin,
-                           m_path + "[" + std::to_string(index) + "]");
+    if (index < m_value->size()) return BasicJsonReader(&(*m_value)[index], true, m_origin);
+    std::string step;
+    AppendIndex(step, index);
+    return Absent(std::move(step));
 }
 
 template <class J> BasicJsonReader<J> BasicJsonReader<J>::Required(std::string_view key) const {
@@ -217,6 +275,9 @@ std::string FindTooDeepJson(std::string_view text) {
 }
 
 template <class J> ReadStatus ParseJson(std::string_view text, const std::string& file, J& out) {
+    // Every file of ours is plain JSON: the quick parser reads it, and the checks and the library's
+    // parser below see only what it declines, so that they name the fault.
+    if (internal::QuickJsonParser<J>::Parse(text, out)) return {};
     if (const std::string deep = FindTooDeepJson(text); !deep.empty()) {
         return ReadStatus::Failure(
             Joined(file, ": ",

@@ -38,7 +38,8 @@ public:
     const J& json() const { return *m_value; }
     // False for a member that is absent; json() is then null.
     bool present() const { return m_present; }
-    const std::string& path() const { return m_path; }
+    // Worked out when asked for (messages only): a read that succeeds never builds one.
+    std::string path() const;
     // "<file>: <path>", or "<file>: <within>, field \"<path>\""; the parts that are empty left out.
     std::string Where() const;
     // Ends the read with "<Where()>: <message>".
@@ -107,19 +108,24 @@ public:
 
 private:
     struct Origin {
-        std::string file;
+        std::shared_ptr<const std::string> file;
         std::string within;
+        const J* base; // the value paths are counted from
     };
 
-    BasicJsonReader(const J* value, bool present, std::shared_ptr<const Origin> origin, std::string path)
-        : m_value(value), m_present(present), m_origin(std::move(origin)), m_path(std::move(path)) {}
+    BasicJsonReader(const J* value, bool present, std::shared_ptr<const Origin> origin)
+        : m_value(value), m_present(present), m_origin(std::move(origin)) {}
     BasicJsonReader Child(const J* value, std::string_view key) const;
+    BasicJsonReader Absent(std::string step) const;
     [[noreturn]] void FailBeyondRange(int bits, bool isSigned) const;
 
     const J* m_value;
     bool m_present = true;
     std::shared_ptr<const Origin> m_origin;
-    std::string m_path;
+    // A value in the document has its path found from the base. An absent member has none, so it
+    // keeps the nearest value it hangs from and the steps below that (".key", "[3]").
+    const J* m_hangsFrom = nullptr;
+    std::string m_steps;
 };
 
 using JsonReader = BasicJsonReader<nlohmann::json>;

@@ -45,6 +45,11 @@ Utf8::CodePoint Utf8::Decode(std::string_view text, std::size_t at) {
 
 bool Utf8::IsValid(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
+        // Most of our text is ASCII: a byte below 0x80 is a whole code point.
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
         const CodePoint c = Decode(text, at);
         if (!c.valid) return false;
         at += c.length;
