@@ -2,6 +2,7 @@
 
 #include "engine/audio/synth/RecipeHash.h"
 #include "engine/audio/synth/Synthesizer.h"
+#include "engine/core/WordHash.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/FileWriter.h"
 #include "engine/io/Log.h"
@@ -33,17 +34,7 @@ template <class T> T Take(std::string_view bytes, std::size_t& at) {
 
 // A checksum that reads 8 bytes a step (a clip file is megabytes; start-up reads them all).
 std::uint64_t Checksum(std::string_view bytes) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ bytes.size();
-    std::size_t at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + at, 8);
-        h = (h ^ word) * 0xff51afd7ed558ccdull;
-        h ^= h >> 29;
-    }
-    for (; at < bytes.size(); ++at)
-        h = (h ^ static_cast<unsigned char>(bytes[at])) * 0x100000001b3ull;
-    return h;
+    return HashWords(bytes, 0x9E3779B97F4A7C15ull ^ bytes.size());
 }
 
 // Clip names are plain identifiers; anything else is spelled safely for a file name.

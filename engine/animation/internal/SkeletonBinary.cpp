@@ -1,5 +1,7 @@
 #include "engine/animation/internal/SkeletonBinary.h"
 
+#include "engine/core/WordHash.h"
+
 #include <cstring>
 #include <type_traits>
 
@@ -13,16 +15,7 @@ constexpr std::uint32_t kFormat = 1;
 constexpr std::size_t kHeaderBytes = 8 + 4 + 8;
 
 std::uint64_t Hash(std::string_view bytes, std::uint64_t seed) {
-    std::uint64_t h = seed ^ (bytes.size() * 0x9E3779B97F4A7C15ull);
-    std::size_t at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + at, 8);
-        h = (h ^ word) * 0xff51afd7ed558ccdull;
-        h ^= h >> 29;
-    }
-    for (; at < bytes.size(); ++at)
-        h = (h ^ static_cast<unsigned char>(bytes[at])) * 0x100000001b3ull;
+    std::uint64_t h = HashWords(bytes, seed ^ (bytes.size() * 0x9E3779B97F4A7C15ull));
     h ^= h >> 33;
     return h * 0xc4ceb9fe1a85ec53ull;
 }
