@@ -36,6 +36,7 @@ GlyphPainter::~GlyphPainter() {
     }
     m_changed.notify_all();
     m_thread.join();
+    TTF_CloseFont(m_font);
 }
 
 void GlyphPainter::Request(std::uint64_t key, const FontFace& face, char32_t codePoint, int advance) {

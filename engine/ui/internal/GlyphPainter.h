@@ -23,7 +23,7 @@ GlyphImage PaintGlyph(TTF_Font* font, char32_t codePoint, int advance);
 
 class GlyphPainter {
 public:
-    // Takes `font`, to use from its own thread only.
+    // Takes `font`, to use from its own thread only, and closes it when done.
     explicit GlyphPainter(TTF_Font* font);
     ~GlyphPainter();
     GlyphPainter(const GlyphPainter&) = delete;
