@@ -47,8 +47,8 @@ protected:
 };
 
 // Throws from Update every frame.
-class Thrower : public Component {
-    BB_COMPONENT(Thrower)
+class PassThrower : public Component {
+    BB_COMPONENT(PassThrower)
 protected:
     void Update() override { throw std::runtime_error("boom"); }
 };
@@ -70,7 +70,7 @@ public:
 
 BB_REGISTER_COMPONENT(passtest::Actor)
 BB_REGISTER_COMPONENT(passtest::LateOnly)
-BB_REGISTER_COMPONENT(passtest::Thrower)
+BB_REGISTER_COMPONENT(passtest::PassThrower)
 BB_REGISTER_COMPONENT(passtest::PoolProbe)
 
 namespace {
@@ -170,7 +170,7 @@ TEST_F(HookPass, ComponentsWithoutAHookDropOutWithoutDisturbingTheOthers) {
 
 TEST_F(HookPass, TheRunningComponentIsEachCallsOwnAndNoneAfterTheFrame) {
     Actor* a = Add<Actor>("a");
-    engine.CreateObject("t")->AddComponent<passtest::Thrower>();
+    engine.CreateObject("t")->AddComponent<passtest::PassThrower>();
     Actor* b = Add<Actor>("b");
     Frame();
     EXPECT_EQ(a->runningInUpdate, a);
