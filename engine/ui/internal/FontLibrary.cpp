@@ -26,7 +26,7 @@ void FontLibrary::Locate() {
 }
 
 // From memory rather than through a file stream: shaping each glyph reads the font's tables again,
-// and through a stream that was two system calls a read (a tenth of a millisecond a glyph).
+// and through a stream that was a seek and a read system call each time (half of a glyph's time).
 FontLibrary::OpenFont FontLibrary::Open(const std::string& path, int pixelSize, bool forPainter) {
     OpenFont opened;
     auto file = std::make_unique<MappedFile>(path, &opened.error);
