@@ -486,17 +486,20 @@ void Engine::SetActiveScene(Scene* scene) {
 }
 
 ReadStatus Engine::InstantiateSceneFile(const std::filesystem::path& file, Scene* scene) {
-    StagedObjects staged;
-    SceneLoader loader(*this, m_templates.get());
-    if (ReadStatus status = loader.LoadFile(file, staged); !status) return status;
-    AddStaged(staged, scene);
-    return {};
+    Json document;
+    if (ReadStatus read = SceneLoader::ReadFile(file, document); !read) return read;
+    return InstantiateDocument(document, file, scene);
 }
 
 ReadStatus Engine::InstantiatePrefetched(const std::filesystem::path& file, internal::ScenePrefetch& prefetch,
                                          Scene* scene) {
     Json document;
     if (ReadStatus read = prefetch.Take(document); !read) return read;
+    return InstantiateDocument(document, file, scene);
+}
+
+ReadStatus Engine::InstantiateDocument(const Json& document, const std::filesystem::path& file,
+                                       Scene* scene) {
     StagedObjects staged;
     SceneLoader loader(*this, m_templates.get());
     if (ReadStatus status = loader.Load(document, file.string(), staged); !status) return status;

@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,8 @@ private:
     void InstantiatePendingScenes();
     ReadStatus InstantiatePrefetched(const std::filesystem::path& file, internal::ScenePrefetch& prefetch,
                                      Scene* scene);
+    ReadStatus InstantiateDocument(const nlohmann::json& document, const std::filesystem::path& file,
+                                   Scene* scene);
     void AddStaged(StagedObjects& staged, Scene* scene);
     void AdvanceTime(double realSeconds);
     void RunStarts();

@@ -125,21 +125,21 @@ std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
 void RectTransform::ApplyLayout() {
     const RectTransform* p = parentRect();
     if (!p) {
-        LayOutIn(UiRect{}); // no parent rectangle: the reference is the parent's origin
+        LayOutIn(nullptr); // no parent rectangle: the reference is the parent's origin
         return;
     }
-    LayOutIn(p->rect());
+    const UiRect pr = p->rect();
+    LayOutIn(&pr);
 }
 
-void RectTransform::LayOutIn(const UiRect& parent) {
+void RectTransform::LayOutIn(const UiRect* parent) {
     if (!m_laidOut) {
         // Not awake yet (loaded inactive): the serialized anchored position places it.
         SetAnchoredPosition(m_anchoredPosition);
         ChildrenLayout();
         return;
     }
-    const bool hasParentRect = parentRect() != nullptr;
-    const Vec2 reference = hasParentRect ? AnchorReferenceIn(parent) : Vec2{};
+    const Vec2 reference = parent ? AnchorReferenceIn(*parent) : Vec2{};
     const SceneObject* parentObject = object().parent();
     if (parentObject == m_lastParent && !(reference == m_lastReference)) {
         const Vec3 local = transform().localPosition();
@@ -149,7 +149,7 @@ void RectTransform::LayOutIn(const UiRect& parent) {
     m_lastReference = reference;
     m_lastParent = parentObject;
     m_anchoredPosition = transform().localPosition().xy() - reference;
-    ChildrenLayoutIn(RectIn(hasParentRect ? &parent : nullptr));
+    ChildrenLayoutIn(RectIn(parent));
 }
 
 void RectTransform::ChildrenLayout() {
@@ -162,7 +162,7 @@ void RectTransform::ChildrenLayoutIn(const UiRect& mine) {
         if (!r) continue;
         // A child's parent rectangle is this object's first RectTransform: this one, as a rule.
         if (r->parentRect() == this)
-            r->LayOutIn(mine);
+            r->LayOutIn(&mine);
         else
             r->ApplyLayout();
     }

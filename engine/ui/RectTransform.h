@@ -58,9 +58,10 @@ private:
     Vec2 AnchorReference() const;
     Vec2 AnchorReferenceIn(const UiRect& parent) const;
     UiRect RectIn(const UiRect* parent) const;
-    // The layout pass below this one, handing each level its parent's rectangle so that a deep
-    // hierarchy costs one rectangle per object rather than one walk to the root per object.
-    void LayOutIn(const UiRect& parent);
+    // The layout pass below this one, handing each level its parent's rectangle (nullptr: the
+    // parent has none) so that a deep hierarchy costs one rectangle per object rather than one
+    // walk to the root per object.
+    void LayOutIn(const UiRect* parent);
     void ChildrenLayout();
     void ChildrenLayoutIn(const UiRect& mine);
     // The anchored position a change of anchors, pivot or size keeps.
