@@ -9,6 +9,18 @@
 
 namespace bb::internal {
 
+bool FontSetting::Apply(TTF_Font* font, int size, int newStyle) {
+    if (size != pixelSize) {
+        if (TTF_SetFontSize(font, size) != 0) return false;
+        pixelSize = size;
+    }
+    if (newStyle != style) {
+        TTF_SetFontStyle(font, newStyle);
+        style = newStyle;
+    }
+    return true;
+}
+
 FontLibrary& FontLibrary::Instance() {
     static FontLibrary* library = new FontLibrary; // outlives every static that may hold glyphs
     return *library;
@@ -52,8 +64,7 @@ void FontLibrary::Adopt(OpenFont opened, int pixelSize) {
     m_file = std::move(opened.file);
     m_font = opened.font;
     m_painterFont = opened.painterFont;
-    m_size = pixelSize;
-    m_style = TTF_STYLE_NORMAL;
+    m_setting = {pixelSize, TTF_STYLE_NORMAL};
 }
 
 void FontLibrary::OpenInBackground() {
@@ -102,16 +113,9 @@ bool FontLibrary::Select(int pixelSize, int style) {
     FinishBackgroundOpen();
     if (!m_font) Adopt(Open(m_path, pixelSize), pixelSize);
     if (!m_font) return false;
-    if (pixelSize != m_size) {
-        if (TTF_SetFontSize(m_font, pixelSize) != 0) {
-            Log::Error("Text: cannot set {} to size {}: {}", m_path, pixelSize, TTF_GetError());
-            return false;
-        }
-        m_size = pixelSize;
-    }
-    if (style != m_style) {
-        TTF_SetFontStyle(m_font, style);
-        m_style = style;
+    if (!m_setting.Apply(m_font, pixelSize, style)) {
+        Log::Error("Text: cannot set {} to size {}: {}", m_path, pixelSize, TTF_GetError());
+        return false;
     }
     return true;
 }

@@ -21,6 +21,14 @@ struct FontFace {
     int ascent = 0, height = 0, lineSkip = 0;
 };
 
+// What a font is set to, so that it is switched only when a glyph of another size or style comes.
+struct FontSetting {
+    int pixelSize = 0;
+    int style = -1; // unknown until set
+    // Sets `font` to `size` and `style` unless it already is; false if the size cannot be set.
+    bool Apply(TTF_Font* font, int size, int newStyle);
+};
+
 class FontLibrary {
 public:
     static FontLibrary& Instance();
@@ -58,7 +66,7 @@ private:
     TTF_Font* m_painterFont = nullptr;
     std::future<OpenFont> m_opening;
     static constexpr int kBackgroundOpenSize = 16;
-    int m_size = 0, m_style = TTF_STYLE_NORMAL; // what m_font is set to now
+    FontSetting m_setting; // what m_font is set to now
     std::map<int, FontFace> m_faces;
 };
 

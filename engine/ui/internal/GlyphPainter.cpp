@@ -75,15 +75,9 @@ void GlyphPainter::Run() {
         const Job job = m_jobs.front();
         m_jobs.pop_front();
         lock.unlock();
-        if (job.pixelSize != m_size) {
-            if (TTF_SetFontSize(m_font, job.pixelSize) == 0) m_size = job.pixelSize;
-        }
-        if (job.style != m_style) {
-            TTF_SetFontStyle(m_font, job.style);
-            m_style = job.style;
-        }
         std::optional<GlyphImage> painted;
-        if (m_size == job.pixelSize) painted = PaintGlyph(m_font, job.codePoint, job.advance);
+        if (m_setting.Apply(m_font, job.pixelSize, job.style))
+            painted = PaintGlyph(m_font, job.codePoint, job.advance);
         lock.lock();
         // Cleared meanwhile: nobody waits for it.
         if (m_asked.contains(job.key)) m_painted.emplace(job.key, std::move(painted));

@@ -47,7 +47,7 @@ private:
     void Run();
 
     TTF_Font* m_font;
-    int m_size = 0, m_style = -1; // what m_font is set to (worker thread only)
+    FontSetting m_setting; // what m_font is set to (worker thread only)
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<Job> m_jobs;
